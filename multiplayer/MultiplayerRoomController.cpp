@@ -218,7 +218,8 @@ std::string FirstFileWith(const fs::path& folder, const std::string& extension)
 void MultiplayerRoomController::Awake()
 {
     s_scenePanel = this;
-    engine::SceneSingletons::Register(&Instance);
+    // The room events find the enabled panel as the room panel.
+    engine::SceneSingletons::Register<MultiplayerRoomController, RoomPanelView>(&Instance);
     // A session player that enters the room's table shows in the list at once:
     // the room glue finds the scene's panel as the player list.
     engine::SceneSingletons::Register<MultiplayerRoomController, RoomPlayerList>(&s_scenePanel);
@@ -284,14 +285,6 @@ void MultiplayerRoomController::HookMenu()
     // The room voice's recorder runs while connected to the room service.
     glue.setVoiceRecording = [](bool record) {
         if (engine::VoiceClient* voice = Rooms().voice()) voice->SetRecorderStarted(record);
-    };
-    auto& events = RoomEventHooks::Get();
-    events.roomPanelActive = [] { return Instance && Instance->isActiveAndEnabled(); };
-    events.fillSelectedTrackData = [](const Json& items) {
-        if (Instance) Instance->FillSelectedTrackData(items);
-    };
-    events.handleSelectedPowerupsData = [](const Json& items) {
-        if (Instance) Instance->HandleSelectedPowerupsData(items);
     };
 }
 

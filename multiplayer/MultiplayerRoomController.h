@@ -41,7 +41,10 @@ class SessionPlayerState;
 // visibility) go through the room server, which refuses them from anyone
 // else. Instance is set while the panel is enabled; the scene-wide instance
 // is cleared by every scene change, so a scene never sees the one before it.
-class MultiplayerRoomController : public engine::Behaviour, public engine::RoomCallbacks, public RoomPlayerList {
+class MultiplayerRoomController : public engine::Behaviour,
+                                  public engine::RoomCallbacks,
+                                  public RoomPlayerList,
+                                  public RoomPanelView {
 public:
     static inline MultiplayerRoomController* Instance = nullptr;
     // The scene's panel, shown or not: the menu's play key counts the ready
@@ -138,6 +141,9 @@ public:
     void RefrehsPlayersList();
     // The room glue's call once a networked player took a slot.
     void RebuildRoomPlayerList() override { RefrehsPlayersList(); }
+    // The room events' check before they hand the panel events 1 and 8 (and
+    // the lobby its events 10 to 13).
+    bool RoomPanelActive() const override { return isActiveAndEnabled(); }
     // The host's owner buttons (start buttons or the wait message) or the
     // players' buttons.
     void PlayerStillPlayingCheck();
@@ -148,9 +154,9 @@ public:
     // Event 8 with the power-up mode and switches, to the whole room.
     void SendSelectedPowerupsEvent();
     // Event 1 as every player applies it.
-    void FillSelectedTrackData(const nlohmann::json& data);
+    void FillSelectedTrackData(const nlohmann::json& data) override;
     // Event 8 as every player applies it; the power-up panel follows.
-    void HandleSelectedPowerupsData(const nlohmann::json& data);
+    void HandleSelectedPowerupsData(const nlohmann::json& data) override;
 
     // --- host rules, asked for by the player rows and the per-player panel ---
     void BanPlayer(MultiplayerPlayerItem* item);

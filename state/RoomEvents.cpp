@@ -157,9 +157,6 @@ void RoomEventHooks::Reset() { Get() = RoomEventHooks{}; }
 
 }  // namespace orvex
 
-ENGINE_HOOK("RoomEventHooks::roomPanelActive", orvex::RoomEventHooks::Get().roomPanelActive);
-ENGINE_HOOK("RoomEventHooks::fillSelectedTrackData", orvex::RoomEventHooks::Get().fillSelectedTrackData);
-ENGINE_HOOK("RoomEventHooks::handleSelectedPowerupsData", orvex::RoomEventHooks::Get().handleSelectedPowerupsData);
 ENGINE_HOOK("RoomEventHooks::resetLocalWins", orvex::RoomEventHooks::Get().resetLocalWins);
 ENGINE_HOOK("RoomEventHooks::localSessionPlayerId", orvex::RoomEventHooks::Get().localSessionPlayerId);
 ENGINE_HOOK("RoomEventHooks::driverActive", orvex::RoomEventHooks::Get().driverActive);

@@ -83,15 +83,12 @@ void ReceiveTryLevelStart(const std::string& selectedSongName, int songDurationS
 }  // namespace RoomEvents
 
 // What the receivers of room events hand on to parts of the game that come
-// later (the room panel, the driver's start, power-ups, session players; the
+// later (the driver's start, power-ups, session players; the room panel, the
 // lobby space and the menu are found in the scene, state/RoomGlue.h's
-// RoomLobbySpace and RoomMenu). Each
+// RoomPanelView, RoomLobbySpace and RoomMenu). Each
 // is empty until that part sets it; an event whose receiver is missing is
 // dropped.
 struct RoomEventHooks {
-    std::function<bool()> roomPanelActive;
-    std::function<void(const nlohmann::json& items)> fillSelectedTrackData;
-    std::function<void(const nlohmann::json& items)> handleSelectedPowerupsData;
     std::function<void()> resetLocalWins;
     std::function<std::string()> localSessionPlayerId;
     std::function<bool()> driverActive;

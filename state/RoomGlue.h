@@ -54,6 +54,19 @@ public:
     virtual void RebuildRoomPlayerList() = 0;
 };
 
+// The room panel as the room events reach it: whether it shows, and the
+// host's song (event 1) and power-ups (event 8) it applies while it does.
+// MultiplayerRoomController (multiplayer, placed by the room panel's builder)
+// answers as this while it is enabled; without one the panel reads as hidden
+// and the lobby's events 10 to 13 are dropped too. Main thread only.
+class RoomPanelView {
+public:
+    virtual ~RoomPanelView() = default;
+    virtual bool RoomPanelActive() const = 0;
+    virtual void FillSelectedTrackData(const nlohmann::json& data) = 0;
+    virtual void HandleSelectedPowerupsData(const nlohmann::json& data) = 0;
+};
+
 // The menu's panels as the room events, the room glue and the room list reach
 // them: the loading view while the room changes, the lobby, the start
 // counter of a song start (code 2), the new host's mark (event 4: the room

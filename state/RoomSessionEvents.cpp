@@ -21,11 +21,14 @@ using G = Game_InfoProvider;
 
 engine::RoomService& Rooms() { return engine::RoomService::Instance(); }
 
-bool PanelActive()
+// The scene's room panel while it shows, or none.
+RoomPanelView* ShownPanel()
 {
-    const auto& hooks = RoomEventHooks::Get();
-    return hooks.roomPanelActive && hooks.roomPanelActive();
+    RoomPanelView* panel = engine::SceneSingletons::Find<RoomPanelView>();
+    return panel && panel->RoomPanelActive() ? panel : nullptr;
 }
+
+bool PanelActive() { return ShownPanel() != nullptr; }
 
 bool DriverActive()
 {
@@ -58,7 +61,7 @@ void RoomSession::OnEvent(const engine::RoomEvent& event)
     switch (event.code) {
     case 1:  // SetSelectedVersusTrack: kept even when no panel shows it
         g.returnSetSongEventData = items;
-        if (PanelActive() && hooks.fillSelectedTrackData) hooks.fillSelectedTrackData(items);
+        if (RoomPanelView* panel = ShownPanel()) panel->FillSelectedTrackData(items);
         if (Rooms().isMasterClient()) Rooms().SetRoomProperties({{RoomKeys::LastTrack, items}});
         return;
     case G::ResetWinsEvent:
@@ -100,7 +103,7 @@ void RoomSession::OnEvent(const engine::RoomEvent& event)
         return;
     case 8:  // SetSelectedPowerups: kept even when no panel shows it
         g.returnSetPowerupsEventData = items;
-        if (PanelActive() && hooks.handleSelectedPowerupsData) hooks.handleSelectedPowerupsData(items);
+        if (RoomPanelView* panel = ShownPanel()) panel->HandleSelectedPowerupsData(items);
         return;
     case G::GlobalMuteEvent:
         try {

@@ -150,3 +150,4 @@ ENGINE_SEAM(orvex::RoomListView);
 ENGINE_SEAM(orvex::RoomLobbySpace);
 ENGINE_SEAM(orvex::RoomPlayerList);
 ENGINE_SEAM(orvex::RoomMenu);
+ENGINE_SEAM(orvex::RoomPanelView);

@@ -6,6 +6,7 @@
 // and raise room events 10 and 13.
 #include "RoomFixture.h"
 
+#include "engine/core/SceneSingletons.h"
 #include "engine/math/Random.h"
 #include "engine/vr/Teleporter.h"
 #include "engine/vr/XRRig.h"
@@ -15,6 +16,9 @@
 #include "multiplayer/MultiplayerAvatarPositionController.h"
 #include "multiplayer/PlayerDecal.h"
 #include "multiplayer/TonemappingHelper.h"
+#include "state/RoomGlue.h"
+
+#include <nlohmann/json.hpp>
 
 namespace lobbyfixture {
 
@@ -53,6 +57,15 @@ inline void Settle(const orvex::ParticlePool& pool)
     }
 }
 
+// The room panel's part, found as the scene's: it is shown, so the room
+// events reach the lobby.
+struct ShownRoomPanel : orvex::RoomPanelView {
+    bool RoomPanelActive() const override { return true; }
+    void FillSelectedTrackData(const nlohmann::json&) override {}
+    void HandleSelectedPowerupsData(const nlohmann::json&) override {}
+};
+inline ShownRoomPanel* s_shownRoomPanel = nullptr;
+
 class LobbyTest : public RoomTest {
 protected:
     void SetUp() override
@@ -60,8 +73,8 @@ protected:
         RoomTest::SetUp();
         if (HasFatalFailure()) return;
         engine::Random::InitState(39);
-        // The room panel's part: it is shown, so the room events reach the lobby.
-        orvex::RoomEventHooks::Get().roomPanelActive = [] { return true; };
+        s_shownRoomPanel = &shownPanel;
+        engine::SceneSingletons::Register<ShownRoomPanel, orvex::RoomPanelView>(&s_shownRoomPanel);
         rig = engine::XRRig::Create("Simulator");
         me = MakeOwnPlayer();
         ASSERT_NE(me, nullptr);
@@ -72,6 +85,7 @@ protected:
     {
         // The hooks outlive the engine's reset; the next test sets its own.
         orvex::RoomEventHooks::Reset();
+        s_shownRoomPanel = nullptr;
         RoomTest::TearDown();
     }
 
@@ -178,6 +192,7 @@ protected:
             [&] { return s.copy->avatarPositionIndex == index && s.copy->id == (*s.peer)->localPlayer().userId; }));
     }
 
+    ShownRoomPanel shownPanel;
     engine::XRRig* rig = nullptr;
     OrvexSessionPlayer* me = nullptr;
     MultiplayerAvatarPositionController* lobby = nullptr;

@@ -7,6 +7,7 @@
 #include "charts/SongsProvider.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MainThreadQueue.h"
+#include "engine/core/SceneSingletons.h"
 #include "engine/render/Texture.h"
 #include "engine/services/NetworkView.h"
 #include "engine/services/RoomService.h"
@@ -19,6 +20,7 @@
 #include "state/Game_InfoProvider.h"
 #include "state/MenuRoomHooks.h"
 #include "state/RoomEvents.h"
+#include "state/RoomGlue.h"
 #include "support/StateTestFixture.h"
 
 #include <gtest/gtest.h>
@@ -817,15 +819,15 @@ TEST_F(RoomPanelTest, TheRoomEventsReachThePanelOnlyWhileItShows)
     Guest();
     AddMe();
     auto* panel = MakePanel();
-    auto& hooks = orvex::RoomEventHooks::Get();
-    ASSERT_TRUE(hooks.roomPanelActive);
-    EXPECT_TRUE(hooks.roomPanelActive());
+    orvex::RoomPanelView* found = engine::SceneSingletons::Find<orvex::RoomPanelView>();
+    ASSERT_NE(found, nullptr);
+    EXPECT_TRUE(found->RoomPanelActive());
     Rooms().SimulateEvent(1, TrackItems("Song", "h1"), 1);
     Rooms().DispatchCallbacks();
     EXPECT_EQ(selectedInMenu, std::vector<std::string>{"Song"});
 
     panel->gameObject()->SetActive(false);
-    EXPECT_FALSE(hooks.roomPanelActive());
+    EXPECT_EQ(engine::SceneSingletons::Find<orvex::RoomPanelView>(), nullptr) << "a hidden panel reads as none";
     EXPECT_EQ(MultiplayerRoomController::Instance, nullptr);
 }
 

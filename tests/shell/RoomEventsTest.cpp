@@ -61,6 +61,17 @@ struct HeardMenu : orvex::RoomMenu {
 };
 HeardMenu* s_heardMenu = nullptr;
 
+// A room panel, found as the scene's, that shows while `shown` says so and
+// counts the songs (event 1) it is handed.
+struct HeardPanel : orvex::RoomPanelView {
+    bool shown = true;
+    int filled = 0;
+    bool RoomPanelActive() const override { return shown; }
+    void FillSelectedTrackData(const json&) override { ++filled; }
+    void HandleSelectedPowerupsData(const json&) override {}
+};
+HeardPanel* s_heardPanel = nullptr;
+
 class RoomEventsTest : public StateTest {
 protected:
     void SetUp() override
@@ -121,24 +132,23 @@ TEST_F(RoomEventsTest, TheSongHandOverCarriesItsTwentyOneItemsInOrderWithTheirTy
 
 TEST_F(RoomEventsTest, TheHostKeepsAndStoresItsOwnEventOneAndThePanelGetsItOnlyWhileActive)
 {
-    int filled = 0;
-    bool panel = false;
-    auto& hooks = RoomEventHooks::Get();
-    hooks.roomPanelActive = [&] { return panel; };
-    hooks.fillSelectedTrackData = [&](const json&) { ++filled; };
+    HeardPanel heardPanel;
+    heardPanel.shown = false;
+    s_heardPanel = &heardPanel;
+    engine::SceneSingletons::Register<HeardPanel, orvex::RoomPanelView>(&s_heardPanel);
     json items = RoomEvents::SelectedTrackItems("Lantern Run", "Kelvo", "hash-1", false);
     rooms().RaiseEvent(1, items, engine::ReceiverGroup::All, true);
     rooms().DispatchCallbacks();
     EXPECT_EQ(info->returnSetSongEventData, items);
-    EXPECT_EQ(filled, 0);
+    EXPECT_EQ(heardPanel.filled, 0);
     rooms().DispatchCallbacks();
     EXPECT_EQ(rooms().currentRoom()->customProperties.value(RoomKeys::LastTrack, json()), items);
 
-    panel = true;
+    heardPanel.shown = true;
     rooms().RaiseEvent(8, RoomEvents::SelectedPowerupsItems(true, {}), engine::ReceiverGroup::All, true);
     rooms().RaiseEvent(1, items, engine::ReceiverGroup::All, true);
     rooms().DispatchCallbacks();
-    EXPECT_EQ(filled, 1);
+    EXPECT_EQ(heardPanel.filled, 1);
     EXPECT_EQ(info->returnSetPowerupsEventData.size(), 11u);
 
     // Leaving the room forgets the song, not the power-ups.
@@ -146,13 +156,16 @@ TEST_F(RoomEventsTest, TheHostKeepsAndStoresItsOwnEventOneAndThePanelGetsItOnlyW
     rooms().DispatchCallbacks();
     EXPECT_TRUE(info->returnSetSongEventData.is_null());
     EXPECT_EQ(info->returnSetPowerupsEventData.size(), 11u);
+    s_heardPanel = nullptr;
 }
 
 TEST_F(RoomEventsTest, EachCodeReachesItsReceiverAndAHostOnlyCodeFromANonMasterIsDropped)
 {
     std::vector<std::string> heard;
     auto& hooks = RoomEventHooks::Get();
-    hooks.roomPanelActive = [] { return true; };
+    HeardPanel heardPanel;
+    s_heardPanel = &heardPanel;
+    engine::SceneSingletons::Register<HeardPanel, orvex::RoomPanelView>(&s_heardPanel);
     hooks.driverActive = [] { return true; };
     hooks.driverHasPowerupManager = [] { return true; };
     hooks.beginFinalSyncCountdown = [&](double t, bool force) {
@@ -198,6 +211,7 @@ TEST_F(RoomEventsTest, EachCodeReachesItsReceiverAndAHostOnlyCodeFromANonMasterI
     s_heardLobby = nullptr;
     s_heardList = nullptr;
     s_heardMenu = nullptr;
+    s_heardPanel = nullptr;
 }
 
 TEST_F(RoomEventsTest, ASongStartReachesOnlyAReadyPlayerWithASong)
