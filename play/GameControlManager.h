@@ -27,6 +27,7 @@
 #include "powerups/PowerupDriver.h"
 #include "stages/hooks/StageEvents.h"
 #include "state/PauseMenuView.h"
+#include "state/RoomDriver.h"
 #include "state/RunningSong.h"
 #include "state/SpinSettings.h"
 
@@ -93,7 +94,8 @@ class GameControlManager : public engine::Behaviour,
                            public PlayDriverView,
                            public RunningSong,
                            public PausedSong,
-                           public Spiral::SpiralDriver {
+                           public Spiral::SpiralDriver,
+                           public RoomDriver {
 public:
     static inline GameControlManager* s_instance = nullptr;
     static bool ImActive() { return s_instance != nullptr; }
@@ -301,13 +303,16 @@ public:
     bool hostPlayerQuit = false;
     bool wasDisconectionError = false;
     float lastRemainTimeCheck = 0;
-    void BeginFinalSyncCountdown(double endTime, bool forceStart);
+    void BeginFinalSyncCountdown(double endTime, bool forceStart) override;
+    // The room events reach the driver while its object is active.
+    bool RoomDriverActive() const override;
     engine::Routine SyncPlayersForMultiplayer();
     void SetRemainTimeRoomProperty();
     void SetFinishLevelMP(bool wasGameOverOrQuit);
     void QuitGameFromMP();
     void FadeSongForVoiceChat(float volumeFactor) override;
-    // The room events' driver hooks: whether a driver plays, and the count-down.
+    // The versus driver hooks (the room events find the driver as the scene's
+    // RoomDriver).
     static void RegisterRoomHooks();
     // The player chose to restart or leave: no non-stop continuation, and the
     // "returned to main menu" analytics event.

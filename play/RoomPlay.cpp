@@ -21,15 +21,9 @@
 
 namespace orvex {
 
-void GameControlManager::RegisterRoomHooks()
-{
-    RoomEventHooks& hooks = RoomEventHooks::Get();
-    hooks.driverActive = [] { return s_instance && s_instance->gameObject()->activeInHierarchy(); };
-    hooks.beginFinalSyncCountdown = [](double endTime, bool forceStart) {
-        if (s_instance) s_instance->BeginFinalSyncCountdown(endTime, forceStart);
-    };
-    RegisterVersusDriverHooks();
-}
+void GameControlManager::RegisterRoomHooks() { RegisterVersusDriverHooks(); }
+
+bool GameControlManager::RoomDriverActive() const { return gameObject()->activeInHierarchy(); }
 
 void RoomPlay::BeginFinalSyncCountdown(double endTime, bool forceStart)
 {

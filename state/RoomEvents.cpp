@@ -159,8 +159,6 @@ void RoomEventHooks::Reset() { Get() = RoomEventHooks{}; }
 
 ENGINE_HOOK("RoomEventHooks::resetLocalWins", orvex::RoomEventHooks::Get().resetLocalWins);
 ENGINE_HOOK("RoomEventHooks::localSessionPlayerId", orvex::RoomEventHooks::Get().localSessionPlayerId);
-ENGINE_HOOK("RoomEventHooks::driverActive", orvex::RoomEventHooks::Get().driverActive);
-ENGINE_HOOK("RoomEventHooks::beginFinalSyncCountdown", orvex::RoomEventHooks::Get().beginFinalSyncCountdown);
 ENGINE_HOOK("RoomEventHooks::driverHasPowerupManager", orvex::RoomEventHooks::Get().driverHasPowerupManager);
 ENGINE_HOOK("RoomEventHooks::receivePowerupEvent", orvex::RoomEventHooks::Get().receivePowerupEvent);
 ENGINE_HOOK("RoomEventHooks::setGlobalMuted", orvex::RoomEventHooks::Get().setGlobalMuted);

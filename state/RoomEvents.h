@@ -83,16 +83,14 @@ void ReceiveTryLevelStart(const std::string& selectedSongName, int songDurationS
 }  // namespace RoomEvents
 
 // What the receivers of room events hand on to parts of the game that come
-// later (the driver's start, power-ups, session players; the room panel, the
-// lobby space and the menu are found in the scene, state/RoomGlue.h's
-// RoomPanelView, RoomLobbySpace and RoomMenu). Each
+// later (power-ups, session players; the driver is found in the scene,
+// state/RoomDriver.h, as are the room panel, the lobby space and the menu,
+// state/RoomGlue.h's RoomPanelView, RoomLobbySpace and RoomMenu). Each
 // is empty until that part sets it; an event whose receiver is missing is
 // dropped.
 struct RoomEventHooks {
     std::function<void()> resetLocalWins;
     std::function<std::string()> localSessionPlayerId;
-    std::function<bool()> driverActive;
-    std::function<void(double endTime, bool forceStart)> beginFinalSyncCountdown;
     std::function<bool()> driverHasPowerupManager;
     std::function<void(const nlohmann::json& items, int senderActor)> receivePowerupEvent;
     std::function<void(const std::string& userId, bool muted)> setGlobalMuted;

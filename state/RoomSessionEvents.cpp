@@ -2,6 +2,7 @@
 // belong to parts of the game not built yet go through RoomEventHooks. The
 // facade's forwarders are at the bottom.
 #include "state/Game_InfoProvider.h"
+#include "state/RoomDriver.h"
 #include "state/RoomEvents.h"
 #include "state/RoomGlue.h"
 #include "state/RoomSession.h"
@@ -30,10 +31,11 @@ RoomPanelView* ShownPanel()
 
 bool PanelActive() { return ShownPanel() != nullptr; }
 
-bool DriverActive()
+// The scene's driver while it plays, or none.
+RoomDriver* ActiveDriver()
 {
-    const auto& hooks = RoomEventHooks::Get();
-    return hooks.driverActive && hooks.driverActive();
+    RoomDriver* driver = engine::SceneSingletons::Find<RoomDriver>();
+    return driver && driver->RoomDriverActive() ? driver : nullptr;
 }
 
 // The scene's lobby space, or none.
@@ -89,12 +91,12 @@ void RoomSession::OnEvent(const engine::RoomEvent& event)
         }
         return;
     case G::FinalSyncCountdown:
-        if (DriverActive() && hooks.beginFinalSyncCountdown && items.is_number()) {
-            hooks.beginFinalSyncCountdown(items.get<double>(), false);
+        if (RoomDriver* driver = ActiveDriver(); driver && items.is_number()) {
+            driver->BeginFinalSyncCountdown(items.get<double>(), false);
         }
         return;
     case G::PowerupActivated:
-        if (!DriverActive() || !hooks.driverHasPowerupManager || !hooks.driverHasPowerupManager()) return;
+        if (!ActiveDriver() || !hooks.driverHasPowerupManager || !hooks.driverHasPowerupManager()) return;
         try {
             if (hooks.receivePowerupEvent) hooks.receivePowerupEvent(items, event.sender);
         } catch (const std::exception& e) {

@@ -8,6 +8,7 @@
 #include "engine/services/StorePlatform.h"
 #include "state/Game_InfoProvider.h"
 #include "state/PlatformStatus.h"
+#include "state/RoomDriver.h"
 #include "state/RoomEvents.h"
 #include "state/RoomGlue.h"
 #include "state/RoomSession.h"
@@ -151,3 +152,4 @@ ENGINE_SEAM(orvex::RoomLobbySpace);
 ENGINE_SEAM(orvex::RoomPlayerList);
 ENGINE_SEAM(orvex::RoomMenu);
 ENGINE_SEAM(orvex::RoomPanelView);
+ENGINE_SEAM(orvex::RoomDriver);

@@ -5,6 +5,7 @@
 #include "engine/services/RoomService.h"
 #include "state/Game_InfoProvider.h"
 #include "state/PowerupRules.h"
+#include "state/RoomDriver.h"
 #include "state/RoomEvents.h"
 #include "state/RoomGlue.h"
 #include "state/SessionPlayerState.h"
@@ -71,6 +72,18 @@ struct HeardPanel : orvex::RoomPanelView {
     void HandleSelectedPowerupsData(const json&) override {}
 };
 HeardPanel* s_heardPanel = nullptr;
+
+// A playing driver, found as the scene's, that writes down the host's final
+// count-down.
+struct HeardDriver : orvex::RoomDriver {
+    std::vector<std::string>* heard = nullptr;
+    bool RoomDriverActive() const override { return true; }
+    void BeginFinalSyncCountdown(double t, bool force) override
+    {
+        heard->push_back("sync " + std::to_string(static_cast<int>(t)) + (force ? " forced" : ""));
+    }
+};
+HeardDriver* s_heardDriver = nullptr;
 
 class RoomEventsTest : public StateTest {
 protected:
@@ -166,11 +179,11 @@ TEST_F(RoomEventsTest, EachCodeReachesItsReceiverAndAHostOnlyCodeFromANonMasterI
     HeardPanel heardPanel;
     s_heardPanel = &heardPanel;
     engine::SceneSingletons::Register<HeardPanel, orvex::RoomPanelView>(&s_heardPanel);
-    hooks.driverActive = [] { return true; };
+    HeardDriver driver;
+    driver.heard = &heard;
+    s_heardDriver = &driver;
+    engine::SceneSingletons::Register<HeardDriver, orvex::RoomDriver>(&s_heardDriver);
     hooks.driverHasPowerupManager = [] { return true; };
-    hooks.beginFinalSyncCountdown = [&](double t, bool force) {
-        heard.push_back("sync " + std::to_string(static_cast<int>(t)) + (force ? " forced" : ""));
-    };
     hooks.resetLocalWins = [&] { heard.push_back("wins"); };
     hooks.localSessionPlayerId = [] { return std::string("me"); };
     HeardList list;
@@ -212,6 +225,7 @@ TEST_F(RoomEventsTest, EachCodeReachesItsReceiverAndAHostOnlyCodeFromANonMasterI
     s_heardList = nullptr;
     s_heardMenu = nullptr;
     s_heardPanel = nullptr;
+    s_heardDriver = nullptr;
 }
 
 TEST_F(RoomEventsTest, ASongStartReachesOnlyAReadyPlayerWithASong)
