@@ -23,7 +23,7 @@ bool RoomActive() { return Room_SceneManager::ImActive(); }
 // finder, its list is the mods' list, and mods refresh and select that
 // room's songs. Stateless: each call reads the room and the finder that live
 // now, so nothing dangles once either goes away.
-class RoomModHostLinks final : public ModHostRoom {
+class RoomModHostLinks final : public ModHostRoom, public FilterListGate {
 public:
     std::optional<std::array<engine::Color, 4>> RoomColors() override
     {
@@ -55,6 +55,12 @@ public:
     }
 
     void SetCurrentSong(int index) override { Util_SongFinder::SetCurrentSong(index); }
+
+    // A mod's new filter list waits while the finder builds its own list.
+    bool FilterListBusy() const override
+    {
+        return Util_SongFinder::IsInitialized() && !Util_SongFinder::LoadComplete();
+    }
 };
 
 }  // namespace
@@ -63,7 +69,7 @@ void LinkRoomToModHost()
 {
     static RoomModHostLinks links;
     Util_ModFinder::room = &links;
-    OrvexsFinder::FilterListBusy = [] { return Util_SongFinder::IsInitialized() && !Util_SongFinder::LoadComplete(); };
+    OrvexsFinder::filterListGate = &links;
 }
 
 }  // namespace orvex
