@@ -268,12 +268,12 @@ std::size_t OrvexsFinder::ChartCacheCount()
     return s_chartCache.size();
 }
 
-// The older song room, whose own load this must not disturb, is not part of
-// this game, so the list is always replaced.
+// The record-player room's song finder, whose own load this must not disturb,
+// answers the gate; without a gate the list is always replaced.
 void OrvexsFinder::SetSongsToFilter(std::vector<std::string> paths)
 {
     // A list half built from the old filter would mix two mods' choices.
-    if (FilterListBusy && FilterListBusy()) return;
+    if (filterListGate && filterListGate->FilterListBusy()) return;
     s_filterTracks = std::move(paths);
 }
 
@@ -296,7 +296,7 @@ void OrvexsFinder::ResetStatics()
     s_customStagesList.clear();
     s_customSpinStagesList.clear();
     s_filterTracks.clear();
-    FilterListBusy = nullptr;
+    filterListGate = nullptr;
     s_customStagesPath.clear();
     std::lock_guard lock(s_cacheMutex);
     s_chartCache.clear();
@@ -881,4 +881,4 @@ void OrvexsFinder::AddCustomStageToDBCache(const StageModel& stage)
 
 ENGINE_COMPONENT(orvex::OrvexsFinder);
 
-ENGINE_HOOK("OrvexsFinder::FilterListBusy", orvex::OrvexsFinder::FilterListBusy);
+ENGINE_HOOK("OrvexsFinder::filterListGate", orvex::OrvexsFinder::filterListGate);

@@ -2,6 +2,7 @@
 
 #include "chartdata/Chart.h"
 #include "charts/ChartHeader.h"
+#include "charts/FilterListGate.h"
 #include "charts/SongCacheDatabase.h"
 #include "charts/StageModel.h"
 #include "engine/audio/AudioClip.h"
@@ -132,9 +133,10 @@ public:
     static std::size_t ChartCacheCount();
 
     // The paths script mods allow; replaced only while the older song room
-    // is not loading its own list (it says so through FilterListBusy).
+    // is not loading its own list (it says so through the gate; none before
+    // the room first wakes).
     static void SetSongsToFilter(std::vector<std::string> paths);
-    static inline std::function<bool()> FilterListBusy;
+    static inline const FilterListGate* filterListGate = nullptr;
     static bool IsOnFilterList(const std::string& path);
     static const std::vector<std::string>& FilterTracks() { return s_filterTracks; }
 

@@ -94,8 +94,8 @@ private:
 void ShowAlert(Serializer::Alert alert)
 {
     auto show = [alert] {
-        if (Serializer::showAlert) {
-            Serializer::showAlert(alert);
+        if (Serializer::alertBanner) {
+            Serializer::alertBanner->ShowAlert(alert);
             return;
         }
         engine::Log::Info(alert == Serializer::Alert::FileLoadError ? Serializer::FILE_LOAD_ERROR_TEXT
@@ -463,7 +463,7 @@ void Serializer::ResetStatics()
     }
     s_isBusy = false;
     s_isExtratingClip = false;
-    showAlert = nullptr;
+    alertBanner = nullptr;
     limits = {};
     s_clipExtratedComplete = false;
 }
@@ -672,4 +672,4 @@ engine::Routine Serializer::GetAudioClip(std::string url, bool deleteAfterExtrac
 
 ENGINE_COMPONENT(orvex::Serializer);
 
-ENGINE_HOOK("Serializer::showAlert", orvex::Serializer::showAlert);
+ENGINE_HOOK("Serializer::alertBanner", orvex::Serializer::alertBanner);

@@ -56,10 +56,18 @@ public:
     enum class Alert { FileLoadError, FileLoadNotAdmin };
     static inline const std::string FILE_LOAD_ERROR_TEXT = "The selected file doesn't exist";
     static inline const std::string FILE_LOAD_NOT_ADMIN_TEXT = "The selected file can't be loaded";
-    // Shows an alert, on the main thread: the editor's banner links itself
-    // here, in its own words. Unlinked, the built-in text goes to the console,
-    // as the banner does with no banner in the scene.
-    static inline std::function<void(Alert)> showAlert;
+    // Shows a read's alerts, on the main thread. The editor's dialog manager
+    // (editor/Navu_DialogManager.cpp, `LinkReaderAlerts`) hands its banner
+    // over, in its own words, when it or the string table wakes; the editor
+    // scenes' builder (shell/EditorScenes.cpp) places both. Without one the
+    // built-in text goes to the console, as the banner does with no banner in
+    // the scene.
+    class AlertBanner {
+    public:
+        virtual ~AlertBanner() = default;
+        virtual void ShowAlert(Alert alert) = 0;
+    };
+    static inline AlertBanner* alertBanner = nullptr;
 
     // --- scene values ---------------------------------------------------------
     void SetZipPassword(std::string password);

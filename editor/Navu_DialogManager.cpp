@@ -17,13 +17,26 @@ void Navu_DialogManager::ShowDialog(DialogType type, const std::string& message)
     s_instance->Show(type, message);
 }
 
+namespace {
+
+// Stateless: each alert goes to the banner that lives then, as ShowDialog does.
+class ReaderAlertBanner final : public Serializer::AlertBanner {
+public:
+    void ShowAlert(Serializer::Alert alert) override
+    {
+        Navu_DialogManager::ShowDialog(Navu_DialogManager::DialogType::Alert,
+                                       alert == Serializer::Alert::FileLoadError
+                                           ? StringVault::Alert_FileLoadError()
+                                           : StringVault::Alert_FileLoadNotAdmin());
+    }
+};
+
+}  // namespace
+
 void Navu_DialogManager::LinkReaderAlerts()
 {
-    Serializer::showAlert = [](Serializer::Alert alert) {
-        ShowDialog(DialogType::Alert, alert == Serializer::Alert::FileLoadError
-                                          ? StringVault::Alert_FileLoadError()
-                                          : StringVault::Alert_FileLoadNotAdmin());
-    };
+    static ReaderAlertBanner banner;
+    Serializer::alertBanner = &banner;
 }
 
 void Navu_DialogManager::Awake()

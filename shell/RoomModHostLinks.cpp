@@ -19,45 +19,57 @@ namespace {
 
 bool RoomActive() { return Room_SceneManager::ImActive(); }
 
-// With the record-player room's song finder, its list is the mods' list;
-// the menu controller's room keeps the library's.
-void LinkRecordRoomFinder()
-{
-    auto& link = Util_ModFinder::songFinder;
-    auto libraryLoaded = link.LoadComplete;
-    auto libraryList = link.TrackList;
-    link.LoadComplete = [libraryLoaded] {
+// The menu room's colours and list; with the record-player room's song
+// finder, its list is the mods' list, and mods refresh and select that
+// room's songs. Stateless: each call reads the room and the finder that live
+// now, so nothing dangles once either goes away.
+class RoomModHostLinks final : public ModHostRoom, public FilterListGate {
+public:
+    std::optional<std::array<engine::Color, 4>> RoomColors() override
+    {
+        using R = Room_SceneManager;
+        if (!RoomActive()) return std::nullopt;
+        return std::array<engine::Color, 4>{R::DefaultIndicatorColorLeft, R::DefaultIndicatorColorRight,
+                                            R::OneHandSpecialIndicatorColor, R::TwoHandSpecialIndicatorColor};
+    }
+
+    // The room's own list is complete once the library has loaded its files.
+    bool LoadComplete() override
+    {
         if (Util_SongFinder::IsInitialized()) return RoomActive() && Util_SongFinder::LoadComplete();
-        return libraryLoaded && libraryLoaded();
-    };
-    link.TrackList = [libraryList] {
+        return RoomActive() && OrvexsFinder::FilesLoaded();
+    }
+
+    // Empty once the room is gone, whatever finder outlives it.
+    std::vector<std::shared_ptr<Chart>> TrackList() override
+    {
+        Room_SceneManager* room = Room_SceneManager::s_instance;
+        if (!room) return {};
         if (const auto* list = Util_SongFinder::TrackList()) return *list;
-        return libraryList ? libraryList() : std::vector<std::shared_ptr<Chart>>{};
-    };
-    link.DoListRefresh = [](std::function<void()> onComplete, bool openMenu) {
+        return room->SongCharts ? room->SongCharts() : std::vector<std::shared_ptr<Chart>>{};
+    }
+
+    void DoListRefresh(std::function<void()> onComplete, bool openMenu) override
+    {
         Util_SongFinder::DoListRefresh(std::move(onComplete), openMenu);
-    };
-    link.SetCurrentSong = [](int index) { Util_SongFinder::SetCurrentSong(index); };
-    OrvexsFinder::FilterListBusy = [] { return Util_SongFinder::IsInitialized() && !Util_SongFinder::LoadComplete(); };
-}
+    }
+
+    void SetCurrentSong(int index) override { Util_SongFinder::SetCurrentSong(index); }
+
+    // A mod's new filter list waits while the finder builds its own list.
+    bool FilterListBusy() const override
+    {
+        return Util_SongFinder::IsInitialized() && !Util_SongFinder::LoadComplete();
+    }
+};
 
 }  // namespace
 
 void LinkRoomToModHost()
 {
-    using R = Room_SceneManager;
-    Util_ModFinder::roomColors = []() -> std::optional<std::array<engine::Color, 4>> {
-        if (!RoomActive()) return std::nullopt;
-        return std::array<engine::Color, 4>{R::DefaultIndicatorColorLeft, R::DefaultIndicatorColorRight,
-                                            R::OneHandSpecialIndicatorColor, R::TwoHandSpecialIndicatorColor};
-    };
-    // The room's list is complete once the library has loaded its files.
-    Util_ModFinder::songFinder.LoadComplete = [] { return RoomActive() && OrvexsFinder::FilesLoaded(); };
-    Util_ModFinder::songFinder.TrackList = [] {
-        R* room = R::s_instance;
-        return room && room->SongCharts ? room->SongCharts() : std::vector<std::shared_ptr<Chart>>{};
-    };
-    LinkRecordRoomFinder();
+    static RoomModHostLinks links;
+    Util_ModFinder::room = &links;
+    OrvexsFinder::filterListGate = &links;
 }
 
 }  // namespace orvex

@@ -382,12 +382,8 @@ void Room_SceneManager::OnDestroy()
     if (m_rewindHeard.get() && m_positionRewind && m_rewindToken)
         m_positionRewind->PositionRewound.Remove(m_rewindToken);
     m_rewindHeard = {};
-    if (s_instance == this) {
-        s_instance = nullptr;
-        Util_ModFinder::roomColors = nullptr;
-        Util_ModFinder::songFinder.LoadComplete = nullptr;
-        Util_ModFinder::songFinder.TrackList = nullptr;
-    }
+    // The mod host's room links read s_instance, so they go quiet with it.
+    if (s_instance == this) s_instance = nullptr;
 }
 
 // --- saving ------------------------------------------------------------------------------

@@ -163,16 +163,15 @@ void Util_ModFinder::ResetStatics()
     pointsData = {};
     songFinishedData = {};
     gameOverCallback = nullptr;
-    songFinder = {};
-    roomColors = nullptr;
+    room = nullptr;
 }
 
 std::array<mods::ModColor, 4> Util_ModFinder::SelectedColors()
 {
     std::array<mods::ModColor, 4> colors{};  // white
-    if (roomColors)
-        if (auto room = roomColors())
-            for (std::size_t i = 0; i < 4; ++i) colors[i] = toModColor((*room)[i]);
+    if (room)
+        if (auto roomColors = room->RoomColors())
+            for (std::size_t i = 0; i < 4; ++i) colors[i] = toModColor((*roomColors)[i]);
     if (GameControlManager::ImActive()) {
         auto* g = GameControlManager::s_instance;
         colors = {toModColor(g->m_defaultIndicatorColorLeft), toModColor(g->m_defaultIndicatorColorRight),
@@ -183,8 +182,7 @@ std::array<mods::ModColor, 4> Util_ModFinder::SelectedColors()
 
 const std::vector<mods::TrackData>& Util_ModFinder::TracksForProxy()
 {
-    if (!installedTracks)
-        installedTracks = songFinder.TrackList ? songFinder.TrackList() : std::vector<std::shared_ptr<Chart>>{};
+    if (!installedTracks) installedTracks = room ? room->TrackList() : std::vector<std::shared_ptr<Chart>>{};
     if (!tracksForProxy) {
         auto mode = OrvexSettings::ModifiersMode::None;
         if (InfoProviderStatics::s_instance && InfoProviderRecords::Current()->orvexSettings)
@@ -223,12 +221,12 @@ void Util_ModFinder::refreshCallback(std::function<void()> onComplete, bool open
     OrvexsFinder::RefreshCustomSongs(false);
     installedTracks.reset();
     tracksForProxy.reset();
-    if (songFinder.DoListRefresh) songFinder.DoListRefresh(std::move(onComplete), openMenu);
+    if (room) room->DoListRefresh(std::move(onComplete), openMenu);
 }
 
 void Util_ModFinder::setSelectedSong(int index)
 {
-    if (songFinder.SetCurrentSong) songFinder.SetCurrentSong(index);
+    if (room) room->SetCurrentSong(index);
 }
 
 void Util_ModFinder::filterCallback(std::vector<std::string> tracks, std::function<void()> onComplete, bool openMenu)
@@ -236,7 +234,7 @@ void Util_ModFinder::filterCallback(std::vector<std::string> tracks, std::functi
     OrvexsFinder::SetSongsToFilter(tracks);
     installedTracks.reset();
     tracksForProxy.reset();
-    if (songFinder.DoListRefresh) songFinder.DoListRefresh(std::move(onComplete), openMenu);
+    if (room) room->DoListRefresh(std::move(onComplete), openMenu);
 }
 
 void Util_ModFinder::SendChatCallback(std::string) {}
@@ -440,7 +438,7 @@ engine::Routine Util_ModFinder::InfoHandOver(engine::Handle<ModProxy> proxy)
         proxy->instance().info->SetUserSelectedColors(colors[0], colors[1], colors[2], colors[3]);
     });
     if (!ok) co_return;
-    while (!(songFinder.LoadComplete && songFinder.LoadComplete())) co_await engine::NextFrame{};
+    while (!(room && room->LoadComplete())) co_await engine::NextFrame{};
     if (!proxy || !proxy->instance().info) co_return;
     guarded("SetLoadedTracks", [&] {
         proxy->instance().info->SetLoadedTracks(TracksForProxy());
@@ -585,11 +583,7 @@ ENGINE_DORMANT_COMPONENT(orvex::ModProxy, "a script mod brings it: one is made f
 ENGINE_COMPONENT(orvex::Util_ModFinder);
 ENGINE_COMPONENT(orvex::Util_uModInitializer);
 
-ENGINE_HOOK("Util_ModFinder::roomColors", orvex::Util_ModFinder::roomColors);
-ENGINE_HOOK("Util_ModFinder::songFinder.LoadComplete", orvex::Util_ModFinder::songFinder.LoadComplete);
-ENGINE_HOOK("Util_ModFinder::songFinder.TrackList", orvex::Util_ModFinder::songFinder.TrackList);
-ENGINE_HOOK("Util_ModFinder::songFinder.DoListRefresh", orvex::Util_ModFinder::songFinder.DoListRefresh);
-ENGINE_HOOK("Util_ModFinder::songFinder.SetCurrentSong", orvex::Util_ModFinder::songFinder.SetCurrentSong);
+ENGINE_HOOK("Util_ModFinder::room", orvex::Util_ModFinder::room);
 ENGINE_DORMANT_HOOK("Util_ModFinder::gameOverCallback",
                     "nothing in the game hands mods a game-over callback: no call sends SetGameOverCallback",
                     orvex::Util_ModFinder::gameOverCallback);

@@ -11,6 +11,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Color.h"
+#include "shell/ModHostRoom.h"
 #include "shell/mods/ModPackage.h"
 #include "shell/mods/OrvexModApi.h"
 
@@ -98,18 +99,10 @@ public:
     static inline mods::SongFinishedData songFinishedData;
     static inline mods::GameOverCallback gameOverCallback;
 
-    // What the host needs of the menu room's song finder, set by it while it
-    // lives (cleared with the reset of the host's statics).
-    struct SongFinderLink {
-        std::function<bool()> LoadComplete;
-        std::function<std::vector<std::shared_ptr<Chart>>()> TrackList;
-        std::function<void(std::function<void()> onComplete, bool openMenu)> DoListRefresh;
-        std::function<void(int index)> SetCurrentSong;
-    };
-    static inline SongFinderLink songFinder;
-    // The menu room's four indicator colours (left, right, one-hand special,
-    // both-hand special) while its scene manager lives.
-    static inline std::function<std::optional<std::array<engine::Color, 4>>()> roomColors;
+    // The menu room and its song finder, handed over by the room's mod host
+    // links when the room wakes (none before; cleared with the reset of the
+    // host's statics).
+    static inline ModHostRoom* room = nullptr;
 
     bool parseCommandLine = true;
 

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 
 #include "chartdata/Chart.h"
@@ -38,8 +39,32 @@ int count(const std::vector<std::string>& ls, const std::string& line)
     return n;
 }
 
+// The menu room as the mod host reads it: the colours, list and selection a
+// test gives it. It refreshes nothing.
+struct StandInRoom final : orvex::ModHostRoom {
+    std::optional<std::array<engine::Color, 4>> colors;
+    std::function<bool()> loaded = [] { return false; };
+    std::function<std::vector<std::shared_ptr<orvex::Chart>>()> tracks;
+    std::function<void(int)> select;
+
+    std::optional<std::array<engine::Color, 4>> RoomColors() override { return colors; }
+    bool LoadComplete() override { return loaded(); }
+    std::vector<std::shared_ptr<orvex::Chart>> TrackList() override
+    {
+        return tracks ? tracks() : std::vector<std::shared_ptr<orvex::Chart>>{};
+    }
+    void DoListRefresh(std::function<void()>, bool) override {}
+    void SetCurrentSong(int index) override
+    {
+        if (select) select(index);
+    }
+};
+
 class ModFinderTest : public orvex::testing::ModTest {
 protected:
+    // Handed to the host after it wakes; the engine reset takes it back.
+    StandInRoom room;
+
     std::vector<std::string> received() const { return lines(readFile(modLog())); }
 
     void install(const std::string& folder, const std::string& name, const std::string& library = "libsample.so")
@@ -150,18 +175,17 @@ TEST_F(ModFinderTest, ModSwitchedOnGetsItsHandOverInOrder)
     chart->Beatmapper = "Mapper";
     chart->IsAdminOnly = true;
     chart->FilePath = "/songs/night.orvex";
-    Util_ModFinder::songFinder.LoadComplete = [&] { return songsLoaded; };
-    Util_ModFinder::songFinder.TrackList = [&] {
+    room.loaded = [&] { return songsLoaded; };
+    room.tracks = [&] {
         ++trackListReads;
         return std::vector<std::shared_ptr<orvex::Chart>>{chart};
     };
-    Util_ModFinder::roomColors = [] {
-        return std::optional<std::array<engine::Color, 4>>{{engine::Color(1, 0, 0, 1), engine::Color(0, 0, 1, 1),
-                                                            engine::Color(0, 1, 0, 1), engine::Color(1, 1, 0, 1)}};
-    };
+    room.colors = {
+        {engine::Color(1, 0, 0, 1), engine::Color(0, 0, 1, 1), engine::Color(0, 1, 0, 1), engine::Color(1, 1, 0, 1)}};
 
     int selected = -1;
-    Util_ModFinder::songFinder.SetCurrentSong = [&](int index) { selected = index; };
+    room.select = [&](int index) { selected = index; };
+    Util_ModFinder::room = &room;
     setenv("ORVEX_SAMPLE_MOD_SELECT", "1", 1);  // the mod picks song 2 through its callback
 
     switchOn(0);
@@ -206,10 +230,9 @@ TEST_F(ModFinderTest, ColoursComeFromTheDriverBeforeTheRoom)
     install("a", "Alpha");
     autoload(R"({"Mods": ["Alpha"]})");
     startHost();
-    Util_ModFinder::roomColors = [] {
-        return std::optional<std::array<engine::Color, 4>>{{engine::Color(1, 0, 0, 1), engine::Color(1, 0, 0, 1),
-                                                            engine::Color(1, 0, 0, 1), engine::Color(1, 0, 0, 1)}};
-    };
+    room.colors = {
+        {engine::Color(1, 0, 0, 1), engine::Color(1, 0, 0, 1), engine::Color(1, 0, 0, 1), engine::Color(1, 0, 0, 1)}};
+    Util_ModFinder::room = &room;
     // A driver that never wakes: only its colours and its static instance matter here.
     auto* holder = engine::GameObject::Create("[Driver]");
     holder->SetActive(false);

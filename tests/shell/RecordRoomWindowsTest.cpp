@@ -184,8 +184,8 @@ TEST_F(RecordRoomWindowsTest, OpeningTheSlidersClosesTheSearchKeyboardAndThePlay
 
 TEST_F(RecordRoomWindowsTest, ModsRefreshTheRoomsOwnListThroughItsSongFinder)
 {
-    auto& link = orvex::Util_ModFinder::songFinder;
-    ASSERT_TRUE(link.LoadComplete && link.DoListRefresh && link.SetCurrentSong);
+    ASSERT_TRUE(orvex::Util_ModFinder::room);
+    auto& link = *orvex::Util_ModFinder::room;
     EXPECT_TRUE(link.LoadComplete());
     int completed = 0;
     link.DoListRefresh([&completed] { ++completed; }, false);
