@@ -61,7 +61,7 @@ void OrvexSessionPlayer::Awake()
 
     if (isMine) {
         LocalPlayerInstance = this;
-        InstallRoomEventHooks();
+        if (!RoomEventHooks::localPlayer) RoomEventHooks::localPlayer = &ForRoomEvents();
         SetControllersEvents();
         // A player never sees its own simple avatar.
         if (avatarWrap) avatarWrap->SetActive(false);
@@ -292,33 +292,42 @@ void OrvexSessionPlayer::ActivatePowerup()
         song->ActivatePowerup();
 }
 
-void OrvexSessionPlayer::InstallRoomEventHooks()
+namespace {
+
+class LocalPlayerLink : public RoomLocalPlayer {
+public:
+    bool LocalPlayerReady() const override { return Me() && Me()->isSetAsReady; }
+    void SetLocalInGame() override
+    {
+        if (SessionPlayerState* p = Me()) p->inGame = true;
+    }
+    void InitStatsData() override
+    {
+        if (SessionPlayerState* p = Me(); p && p->SessionStats()) p->SessionStats()->InitStatsData();
+    }
+    void ResetLocalWins() override
+    {
+        if (SessionPlayerState* p = Me()) p->wins = 0;
+    }
+    std::string LocalSessionPlayerId() const override { return Me() ? Me()->id : std::string(); }
+    void SetGlobalMuted(const std::string& userId, bool muted) override
+    {
+        if (!Game_InfoProvider::s_instance) return;
+        for (const auto& slot : Game_InfoProvider::s_instance->SessionPlayers) {
+            if (SessionPlayerState* p = slot.get(); p && p->id == userId) p->globalMuted = muted;
+        }
+    }
+
+private:
+    static SessionPlayerState* Me() { return SessionPlayerScene::LocalSessionPlayer(); }
+};
+
+}  // namespace
+
+RoomLocalPlayer& OrvexSessionPlayer::ForRoomEvents()
 {
-    auto& hooks = RoomEventHooks::Get();
-    auto me = [] { return SessionPlayerScene::LocalSessionPlayer(); };
-    if (!hooks.localPlayerReady) hooks.localPlayerReady = [me] { return me() && me()->isSetAsReady; };
-    if (!hooks.setLocalInGame)
-        hooks.setLocalInGame = [me] {
-            if (auto* p = me()) p->inGame = true;
-        };
-    if (!hooks.initStatsData) {
-        hooks.initStatsData = [me] {
-            if (auto* p = me(); p && p->SessionStats()) p->SessionStats()->InitStatsData();
-        };
-    }
-    if (!hooks.resetLocalWins)
-        hooks.resetLocalWins = [me] {
-            if (auto* p = me()) p->wins = 0;
-        };
-    if (!hooks.localSessionPlayerId) hooks.localSessionPlayerId = [me] { return me() ? me()->id : std::string(); };
-    if (!hooks.setGlobalMuted) {
-        hooks.setGlobalMuted = [](const std::string& userId, bool muted) {
-            if (!Game_InfoProvider::s_instance) return;
-            for (const auto& slot : Game_InfoProvider::s_instance->SessionPlayers) {
-                if (SessionPlayerState* p = slot.get(); p && p->id == userId) p->globalMuted = muted;
-            }
-        };
-    }
+    static LocalPlayerLink link;
+    return link;
 }
 
 // --- each frame ---

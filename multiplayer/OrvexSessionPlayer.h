@@ -20,6 +20,7 @@ namespace orvex {
 
 class AvatarObservableTransform;
 class OrvexSessionStats;
+class RoomLocalPlayer;
 class SessionPlayerDecalObservable;
 class SessionVoiceView;
 
@@ -123,10 +124,12 @@ public:
     // microphone, and the dip of the music while other players talk.
     void VoiceFrameStep(float deltaTime);
 
-    // The room events' receivers that act on session players (the local
-    // player's readiness, in-game mark, statistics reset, wins, id, and the
-    // room-wide mute of a player), set where still empty.
-    static void InstallRoomEventHooks();
+    // What the room events ask of the local player (its readiness, in-game
+    // mark, statistics reset, wins and id, and the room-wide mute of a
+    // player). It holds nothing and reads the settings object's table when
+    // called, so one serves every copy; the first own copy that wakes hands
+    // it over unless one is there.
+    static RoomLocalPlayer& ForRoomEvents();
 
     // The 13 values, in order.
     void OnSerializeView(engine::RoomStream& stream) override;

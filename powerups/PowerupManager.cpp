@@ -158,9 +158,7 @@ void PowerupManager::OnDestroy()
     }
     if (s_instance == this) {
         s_instance = nullptr;
-        auto& hooks = RoomEventHooks::Get();
-        hooks.driverHasPowerupManager = nullptr;
-        hooks.receivePowerupEvent = nullptr;
+        RoomEventHooks::powerups = nullptr;
     }
 }
 
@@ -180,6 +178,21 @@ OrbPowerups& PowerupManager::ForOrbs()
 {
     // Holds nothing but reaches s_instance when called, so one serves every play.
     static OrbLink link;
+    return link;
+}
+
+class PowerupManager::RoomLink : public RoomPowerups {
+public:
+    bool PowerupManagerActive() const override { return s_instance && s_instance->isActiveAndEnabled(); }
+    void ReceivePowerupEvent(const Json& items, int senderActor) override
+    {
+        if (s_instance) s_instance->ReceivePowerupEvent(items, senderActor);
+    }
+};
+
+RoomPowerups& PowerupManager::ForRoom()
+{
+    static RoomLink link;
     return link;
 }
 
@@ -228,11 +241,7 @@ void PowerupManager::Init(PowerupDriver* d, Game_ScoreManager* score, Game_InfoP
     SetFlatPowerupNotes({});
 
     // The room reaches the play's manager, whichever it is now.
-    auto& hooks = RoomEventHooks::Get();
-    hooks.driverHasPowerupManager = [] { return s_instance && s_instance->isActiveAndEnabled(); };
-    hooks.receivePowerupEvent = [](const Json& items, int sender) {
-        if (s_instance) s_instance->ReceivePowerupEvent(items, sender);
-    };
+    RoomEventHooks::powerups = &ForRoom();
 }
 
 // ---------------------------------------------------------------- hosts

@@ -30,6 +30,7 @@ class PowerupDriver;
 class PowerupEffects;
 class PowerupHUD;
 class PowerupRoom;
+class RoomPowerups;
 struct PowerupRoomPlayer;
 
 // Event 7 as read off the wire, every item checked for its type.
@@ -77,6 +78,10 @@ public:
     // What the orbs hand to the play's manager, whichever it is now (nothing
     // without one): the driver's power-up start gives it to the driver.
     static OrbPowerups& ForOrbs();
+    // What room event 7 reaches: the current manager, whichever it is now
+    // (nothing without one). Init hands it over; the current manager takes
+    // it back when it goes.
+    static RoomPowerups& ForRoom();
     // The driver, the score manager, the settings object, the template of a
     // power-up object and the effects (each may be missing). The room comes
     // from the game's room service unless one was set before.
@@ -150,6 +155,7 @@ protected:
 
 private:
     class OrbLink;
+    class RoomLink;
 
     // A note may go with its power-up before the power-up's time ends.
     struct Countdown {

@@ -126,19 +126,20 @@ engine::RoomOptions MakeRoomOptions(bool isVisible)
 
 void ReceiveTryLevelStart(const std::string& selectedSongName, int songDurationSeconds)
 {
-    const auto& hooks = RoomEventHooks::Get();
-    const bool ready = hooks.localPlayerReady && hooks.localPlayerReady();
+    const RoomLocalPlayer* me = RoomEventHooks::localPlayer;
+    const bool ready = me && me->LocalPlayerReady();
     if (selectedSongName.empty() || !ready) {
         engine::MainThreadQueue::Post([] {
-            if (auto& h = RoomEventHooks::Get(); h.initStatsData) h.initStatsData();
+            if (RoomLocalPlayer* local = RoomEventHooks::localPlayer) local->InitStatsData();
         });
         return;
     }
     engine::MainThreadQueue::Post([] {
         if (RoomMenu* menu = engine::SceneSingletons::Find<RoomMenu>()) menu->OpenMultiplayerGameStartCounter();
-        auto& h = RoomEventHooks::Get();
-        if (h.setLocalInGame) h.setLocalInGame();
-        if (h.initStatsData) h.initStatsData();
+        if (RoomLocalPlayer* local = RoomEventHooks::localPlayer) {
+            local->SetLocalInGame();
+            local->InitStatsData();
+        }
     });
     // Two updates: the length is in the room before it reads as playing.
     engine::RoomService::Instance().SetRoomProperties({{RoomKeys::EstimateTime, songDurationSeconds}});
@@ -147,21 +148,13 @@ void ReceiveTryLevelStart(const std::string& selectedSongName, int songDurationS
 
 }  // namespace RoomEvents
 
-RoomEventHooks& RoomEventHooks::Get()
+void RoomEventHooks::Reset()
 {
-    static RoomEventHooks hooks;
-    return hooks;
+    localPlayer = nullptr;
+    powerups = nullptr;
 }
-
-void RoomEventHooks::Reset() { Get() = RoomEventHooks{}; }
 
 }  // namespace orvex
 
-ENGINE_HOOK("RoomEventHooks::resetLocalWins", orvex::RoomEventHooks::Get().resetLocalWins);
-ENGINE_HOOK("RoomEventHooks::localSessionPlayerId", orvex::RoomEventHooks::Get().localSessionPlayerId);
-ENGINE_HOOK("RoomEventHooks::driverHasPowerupManager", orvex::RoomEventHooks::Get().driverHasPowerupManager);
-ENGINE_HOOK("RoomEventHooks::receivePowerupEvent", orvex::RoomEventHooks::Get().receivePowerupEvent);
-ENGINE_HOOK("RoomEventHooks::setGlobalMuted", orvex::RoomEventHooks::Get().setGlobalMuted);
-ENGINE_HOOK("RoomEventHooks::localPlayerReady", orvex::RoomEventHooks::Get().localPlayerReady);
-ENGINE_HOOK("RoomEventHooks::setLocalInGame", orvex::RoomEventHooks::Get().setLocalInGame);
-ENGINE_HOOK("RoomEventHooks::initStatsData", orvex::RoomEventHooks::Get().initStatsData);
+ENGINE_HOOK("RoomEventHooks::localPlayer", orvex::RoomEventHooks::localPlayer);
+ENGINE_HOOK("RoomEventHooks::powerups", orvex::RoomEventHooks::powerups);

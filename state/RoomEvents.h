@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 namespace orvex {
@@ -82,26 +81,52 @@ void ReceiveTryLevelStart(const std::string& selectedSongName, int songDurationS
 
 }  // namespace RoomEvents
 
-// What the receivers of room events hand on to parts of the game that come
-// later (power-ups, session players; the driver is found in the scene,
-// state/RoomDriver.h, as are the room panel, the lobby space and the menu,
-// state/RoomGlue.h's RoomPanelView, RoomLobbySpace and RoomMenu). Each
-// is empty until that part sets it; an event whose receiver is missing is
-// dropped.
-struct RoomEventHooks {
-    std::function<void()> resetLocalWins;
-    std::function<std::string()> localSessionPlayerId;
-    std::function<bool()> driverHasPowerupManager;
-    std::function<void(const nlohmann::json& items, int senderActor)> receivePowerupEvent;
-    std::function<void(const std::string& userId, bool muted)> setGlobalMuted;
-    // Code 2 at the menu: whether the local session player is set as ready,
-    // then (after the menu's start counter) the in-game mark and the
-    // statistics reset.
-    std::function<bool()> localPlayerReady;
-    std::function<void()> setLocalInGame;
-    std::function<void()> initStatsData;
+// The local room player as the room events reach it: its readiness and
+// in-game mark at a song start (code 2), its statistics reset, its wins
+// (event 3), its id (a ban, event 5) and the room-wide mute of any player
+// (event 9). Each acts on the settings object's table, whose local entry is
+// the one the room was joined with; with no entry nothing changes.
+// OrvexSessionPlayer (multiplayer) answers with its stateless link
+// (OrvexSessionPlayer::ForRoomEvents) and hands it over when the first own
+// copy wakes; the room makes that copy from the template "OrvexSessionPlayer"
+// once the menu room's lobby joins a room. Main thread only.
+class RoomLocalPlayer {
+public:
+    virtual ~RoomLocalPlayer() = default;
+    virtual bool LocalPlayerReady() const = 0;
+    virtual void SetLocalInGame() = 0;
+    virtual void InitStatsData() = 0;
+    virtual void ResetLocalWins() = 0;
+    // Empty while the table has no local entry.
+    virtual std::string LocalSessionPlayerId() const = 0;
+    virtual void SetGlobalMuted(const std::string& userId, bool muted) = 0;
+};
 
-    static RoomEventHooks& Get();
+// The play's power-up manager as event 7 reaches it: whether it runs, and
+// the event with the actor the room says sent it (it throws for items it
+// cannot read; the receiver logs that). PowerupManager (powerups; the driver
+// of every stage scene makes one and starts it for a room play with
+// power-ups on) answers with its stateless link (PowerupManager::ForRoom),
+// which reads the current manager when called: its start hands the link over,
+// and the current manager takes it back when it goes. Main thread only.
+class RoomPowerups {
+public:
+    virtual ~RoomPowerups() = default;
+    virtual bool PowerupManagerActive() const = 0;
+    virtual void ReceivePowerupEvent(const nlohmann::json& items, int senderActor) = 0;
+};
+
+// What the receivers of room events hand on to parts of the game that come
+// later (the driver is found in the scene, state/RoomDriver.h, as are the
+// room panel, the lobby space and the menu, state/RoomGlue.h's RoomPanelView,
+// RoomLobbySpace and RoomMenu). Each is null until that part hands itself
+// over; an event whose receiver is missing is dropped.
+struct RoomEventHooks {
+    // See RoomLocalPlayer: kept once handed over, as it holds nothing.
+    static inline RoomLocalPlayer* localPlayer = nullptr;
+    // See RoomPowerups.
+    static inline RoomPowerups* powerups = nullptr;
+
     static void Reset();
 };
 

@@ -1,6 +1,6 @@
 // The room events the settings object sends and receives. Receivers that
-// belong to parts of the game not built yet go through RoomEventHooks. The
-// facade's forwarders are at the bottom.
+// belong to parts of the game above this library are found in the scene or
+// handed over (RoomEventHooks). The facade's forwarders are at the bottom.
 #include "state/Game_InfoProvider.h"
 #include "state/RoomDriver.h"
 #include "state/RoomEvents.h"
@@ -58,7 +58,6 @@ void Raise(std::uint8_t code, Json content, engine::ReceiverGroup receivers)
 
 void RoomSession::OnEvent(const engine::RoomEvent& event)
 {
-    auto& hooks = RoomEventHooks::Get();
     const Json& items = event.content;
     switch (event.code) {
     case 1:  // SetSelectedVersusTrack: kept even when no panel shows it
@@ -67,7 +66,7 @@ void RoomSession::OnEvent(const engine::RoomEvent& event)
         if (Rooms().isMasterClient()) Rooms().SetRoomProperties({{RoomKeys::LastTrack, items}});
         return;
     case G::ResetWinsEvent:
-        if (hooks.resetLocalWins) hooks.resetLocalWins();
+        if (RoomLocalPlayer* me = RoomEventHooks::localPlayer) me->ResetLocalWins();
         if (RoomMenu* menu = Menu()) menu->OpenMultiplayerLobbyMenu();
         return;
     case G::HostWasChanged:
@@ -85,8 +84,8 @@ void RoomSession::OnEvent(const engine::RoomEvent& event)
         if (G::s_instance) G::s_instance->SetHostUsernameRoomProperty();
         return;
     case 5:  // PlayerBanned (a settable static, so not a case label)
-        if (items.is_string() && hooks.localSessionPlayerId &&
-            items.get<std::string>() == hooks.localSessionPlayerId()) {
+        if (const RoomLocalPlayer* me = RoomEventHooks::localPlayer;
+            me && items.is_string() && items.get<std::string>() == me->LocalSessionPlayerId()) {
             if (RoomListView* list = engine::SceneSingletons::Find<RoomListView>()) list->LeaveRoom();
         }
         return;
@@ -96,9 +95,9 @@ void RoomSession::OnEvent(const engine::RoomEvent& event)
         }
         return;
     case G::PowerupActivated:
-        if (!ActiveDriver() || !hooks.driverHasPowerupManager || !hooks.driverHasPowerupManager()) return;
+        if (!ActiveDriver() || !RoomEventHooks::powerups || !RoomEventHooks::powerups->PowerupManagerActive()) return;
         try {
-            if (hooks.receivePowerupEvent) hooks.receivePowerupEvent(items, event.sender);
+            if (RoomPowerups* powerups = RoomEventHooks::powerups) powerups->ReceivePowerupEvent(items, event.sender);
         } catch (const std::exception& e) {
             G::WriteToLogFile("Error receiving powerup event from " + Rooms().ServiceName() + ":\n" + e.what());
         }
@@ -111,7 +110,7 @@ void RoomSession::OnEvent(const engine::RoomEvent& event)
         try {
             const std::string id = Item(items, 0).get<std::string>();
             const bool muted = Item(items, 1).get<bool>();
-            if (hooks.setGlobalMuted) hooks.setGlobalMuted(id, muted);
+            if (RoomLocalPlayer* me = RoomEventHooks::localPlayer) me->SetGlobalMuted(id, muted);
         } catch (const std::exception& e) {
             engine::Log::Info(std::string("The global-mute event could not be received from the room service\n") +
                               e.what());

@@ -85,6 +85,28 @@ struct HeardDriver : orvex::RoomDriver {
 };
 HeardDriver* s_heardDriver = nullptr;
 
+// The local player, handed over as the session player's link is, that
+// writes down what the room events ask of it.
+struct HeardLocalPlayer : orvex::RoomLocalPlayer {
+    std::vector<std::string>* heard = nullptr;
+    bool ready = false;
+    bool LocalPlayerReady() const override { return ready; }
+    void SetLocalInGame() override { heard->push_back("in game"); }
+    void InitStatsData() override { heard->push_back("stats"); }
+    void ResetLocalWins() override { heard->push_back("wins"); }
+    std::string LocalSessionPlayerId() const override { return "me"; }
+    void SetGlobalMuted(const std::string& id, bool muted) override
+    {
+        heard->push_back("mute " + id + (muted ? " on" : " off"));
+    }
+};
+
+// A running power-up manager whose reading of every event fails.
+struct FailingPowerups : orvex::RoomPowerups {
+    bool PowerupManagerActive() const override { return true; }
+    void ReceivePowerupEvent(const json&, int) override { throw std::runtime_error("bad items"); }
+};
+
 class RoomEventsTest : public StateTest {
 protected:
     void SetUp() override
@@ -175,7 +197,6 @@ TEST_F(RoomEventsTest, TheHostKeepsAndStoresItsOwnEventOneAndThePanelGetsItOnlyW
 TEST_F(RoomEventsTest, EachCodeReachesItsReceiverAndAHostOnlyCodeFromANonMasterIsDropped)
 {
     std::vector<std::string> heard;
-    auto& hooks = RoomEventHooks::Get();
     HeardPanel heardPanel;
     s_heardPanel = &heardPanel;
     engine::SceneSingletons::Register<HeardPanel, orvex::RoomPanelView>(&s_heardPanel);
@@ -183,17 +204,15 @@ TEST_F(RoomEventsTest, EachCodeReachesItsReceiverAndAHostOnlyCodeFromANonMasterI
     driver.heard = &heard;
     s_heardDriver = &driver;
     engine::SceneSingletons::Register<HeardDriver, orvex::RoomDriver>(&s_heardDriver);
-    hooks.driverHasPowerupManager = [] { return true; };
-    hooks.resetLocalWins = [&] { heard.push_back("wins"); };
-    hooks.localSessionPlayerId = [] { return std::string("me"); };
+    FailingPowerups powerups;
+    RoomEventHooks::powerups = &powerups;
+    HeardLocalPlayer local;
+    local.heard = &heard;
+    RoomEventHooks::localPlayer = &local;
     HeardList list;
     list.heard = &heard;
     s_heardList = &list;
     engine::SceneSingletons::Register<HeardList, orvex::RoomListView>(&s_heardList);
-    hooks.receivePowerupEvent = [&](const json&, int) { throw std::runtime_error("bad items"); };
-    hooks.setGlobalMuted = [&](const std::string& id, bool muted) {
-        heard.push_back("mute " + id + (muted ? " on" : " off"));
-    };
     HeardLobby lobby;
     lobby.heard = &heard;
     s_heardLobby = &lobby;
@@ -231,15 +250,13 @@ TEST_F(RoomEventsTest, EachCodeReachesItsReceiverAndAHostOnlyCodeFromANonMasterI
 TEST_F(RoomEventsTest, ASongStartReachesOnlyAReadyPlayerWithASong)
 {
     std::vector<std::string> heard;
-    bool ready = false;
-    auto& hooks = RoomEventHooks::Get();
-    hooks.localPlayerReady = [&] { return ready; };
+    HeardLocalPlayer local;
+    local.heard = &heard;
+    RoomEventHooks::localPlayer = &local;
     HeardMenu menu;
     menu.heard = &heard;
     s_heardMenu = &menu;
     engine::SceneSingletons::Register<HeardMenu, orvex::RoomMenu>(&s_heardMenu);
-    hooks.setLocalInGame = [&] { heard.push_back("in game"); };
-    hooks.initStatsData = [&] { heard.push_back("stats"); };
 
     RoomEvents::ReceiveTryLevelStart("Lantern Run", 185);  // not ready
     RoomEvents::ReceiveTryLevelStart("", 185);             // no song
@@ -249,7 +266,7 @@ TEST_F(RoomEventsTest, ASongStartReachesOnlyAReadyPlayerWithASong)
     EXPECT_FALSE(rooms().currentRoom()->customProperties.contains(RoomKeys::IsPlaying));
 
     heard.clear();
-    ready = true;
+    local.ready = true;
     RoomEvents::ReceiveTryLevelStart("Lantern Run", 185);
     Frame();
     rooms().DispatchCallbacks();

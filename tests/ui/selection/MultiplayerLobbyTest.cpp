@@ -73,6 +73,24 @@ struct FakeKeyboard : orvex::TextKeyboard {
     bool IsOpen() const override { return open; }
 };
 
+// The local player as the room events reach it, ready or not, counting its
+// statistics resets; handed over while it lives.
+struct CountedLocalPlayer : orvex::RoomLocalPlayer {
+    bool ready = false;
+    int statsResets = 0;
+    CountedLocalPlayer() { orvex::RoomEventHooks::localPlayer = this; }
+    ~CountedLocalPlayer() override
+    {
+        if (orvex::RoomEventHooks::localPlayer == this) orvex::RoomEventHooks::localPlayer = nullptr;
+    }
+    bool LocalPlayerReady() const override { return ready; }
+    void SetLocalInGame() override {}
+    void InitStatsData() override { ++statsResets; }
+    void ResetLocalWins() override {}
+    std::string LocalSessionPlayerId() const override { return {}; }
+    void SetGlobalMuted(const std::string&, bool) override {}
+};
+
 class MultiplayerLobbyTest : public SongPanelTest {
 protected:
     void SetUp() override
@@ -405,11 +423,7 @@ TEST_F(MultiplayerLobbyTest, PlayKeyWaitsForReadyPlayersThenStartsAnyway)
 
 TEST_F(MultiplayerLobbyTest, TheHostsStartCountsDownAndPlaysAndOthersAreIgnored)
 {
-    bool ready = false;
-    int statsResets = 0;
-    auto& hooks = orvex::RoomEventHooks::Get();
-    hooks.localPlayerReady = [&] { return ready; };
-    hooks.initStatsData = [&] { ++statsResets; };
+    CountedLocalPlayer local;
     menu->selectedGameTrack->m_name = "Lantern Run";
     menu->selectedGameTrack->DurationOnSeconds = 185.6f;
     EnterRoom();
@@ -420,22 +434,22 @@ TEST_F(MultiplayerLobbyTest, TheHostsStartCountsDownAndPlaysAndOthersAreIgnored)
     // Not ready: only the statistics reset.
     rooms().SimulateEvent(2, nullptr, rooms().currentRoom()->masterClientId);
     Settle();
-    EXPECT_EQ(statsResets, 1);
+    EXPECT_EQ(local.statsResets, 1);
     EXPECT_FALSE(menu->onGameStartCounter);
     EXPECT_EQ(menu->currentSelectedPanel, Panel::MultiplayerRoom);
 
     // A start from a player who is not the host does nothing.
-    ready = true;
+    local.ready = true;
     rooms().SimulateEvent(2, nullptr, guest);
     Settle();
-    EXPECT_EQ(statsResets, 1);
+    EXPECT_EQ(local.statsResets, 1);
     EXPECT_FALSE(menu->onGameStartCounter);
     EXPECT_FALSE(rooms().currentRoom()->customProperties.contains(orvex::RoomKeys::IsPlaying));
 
     rooms().SimulateEvent(2, nullptr, rooms().currentRoom()->masterClientId);
     Settle();
     ASSERT_TRUE(menu->onGameStartCounter);
-    EXPECT_EQ(statsResets, 2);
+    EXPECT_EQ(local.statsResets, 2);
     EXPECT_TRUE(menu->passwordCheckStartCounter->activeSelf());
     EXPECT_EQ(rooms().currentRoom()->customProperties.value(orvex::RoomKeys::EstimateTime, 0), 185);
     EXPECT_TRUE(rooms().currentRoom()->customProperties.value(orvex::RoomKeys::IsPlaying, false));
