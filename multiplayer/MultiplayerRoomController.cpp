@@ -268,6 +268,25 @@ void MultiplayerRoomController::OnDestroy()
     if (auto& hooks = MenuRoomHooks::Get(); hooks.clearAvatarJoinedRoom) hooks.clearAvatarJoinedRoom();
 }
 
+namespace {
+
+// Holds nothing: the room service's voice client is read when asked.
+class RoomVoiceLink : public RoomVoiceRecorder {
+public:
+    void SetVoiceRecording(bool record) override
+    {
+        if (engine::VoiceClient* voice = Rooms().voice()) voice->SetRecorderStarted(record);
+    }
+};
+
+RoomVoiceRecorder& VoiceRecorderLink()
+{
+    static RoomVoiceLink link;
+    return link;
+}
+
+}  // namespace
+
 void MultiplayerRoomController::HookMenu()
 {
     auto& hooks = MenuRoomHooks::Get();
@@ -281,11 +300,8 @@ void MultiplayerRoomController::HookMenu()
     hooks.clearRoomPlayerCells = [] {
         if (s_scenePanel && s_scenePanel->playersList) s_scenePanel->playersList->ClearCells();
     };
-    auto& glue = RoomGlueHooks::Get();
     // The room voice's recorder runs while connected to the room service.
-    glue.setVoiceRecording = [](bool record) {
-        if (engine::VoiceClient* voice = Rooms().voice()) voice->SetRecorderStarted(record);
-    };
+    RoomGlueHooks::Get().voiceRecorder = &VoiceRecorderLink();
 }
 
 // --- the loading look and the full refresh ---

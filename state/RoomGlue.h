@@ -6,7 +6,6 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include <functional>
 #include <vector>
 
 namespace orvex {
@@ -85,10 +84,22 @@ public:
     virtual void OpenHomeMenu() = 0;
 };
 
-// What the room glue hands on to the voice service. Empty until the room
-// panel's HookMenu sets it.
+// The room voice's recorder as the room glue reaches it: started once
+// connected to the room service, stopped on a disconnection.
+// MultiplayerRoomController (multiplayer; the menu room's room panel builder
+// places it) hands over its stateless link when a panel wakes (HookMenu);
+// until one has, the glue leaves the recorder alone. The engine reset takes
+// it back. Main thread only.
+class RoomVoiceRecorder {
+public:
+    virtual ~RoomVoiceRecorder() = default;
+    virtual void SetVoiceRecording(bool record) = 0;
+};
+
+// What the room glue hands on to parts of the game above it.
 struct RoomGlueHooks {
-    std::function<void(bool record)> setVoiceRecording;
+    // See RoomVoiceRecorder.
+    RoomVoiceRecorder* voiceRecorder = nullptr;
 
     static RoomGlueHooks& Get();
     static void Reset();

@@ -181,7 +181,7 @@ void RoomSession::OnLeftRoom()
 
 void RoomSession::OnDisconnected()
 {
-    if (auto& hooks = RoomGlueHooks::Get(); hooks.setVoiceRecording) hooks.setVoiceRecording(false);
+    if (RoomVoiceRecorder* recorder = RoomGlueHooks::Get().voiceRecorder) recorder->SetVoiceRecording(false);
     g.LobbyRoomsCache.reset();
     ClearRoomSession();
 }

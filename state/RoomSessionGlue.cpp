@@ -112,7 +112,7 @@ void RoomSession::OnConnectedToMaster()
 {
     // The badge's binary form, before anything of the room is read.
     PlayerDecalData::RegisterRoomType();
-    if (auto& hooks = RoomGlueHooks::Get(); hooks.setVoiceRecording) hooks.setVoiceRecording(true);
+    if (RoomVoiceRecorder* recorder = RoomGlueHooks::Get().voiceRecorder) recorder->SetVoiceRecording(true);
 }
 
 void RoomSession::OnJoinedLobby()
@@ -146,7 +146,7 @@ void Game_InfoProvider::OnJoinedRoom() { roomSession->OnJoinedRoom(); }
 
 }  // namespace orvex
 
-ENGINE_HOOK("RoomGlueHooks::setVoiceRecording", orvex::RoomGlueHooks::Get().setVoiceRecording);
+ENGINE_HOOK("RoomGlueHooks::voiceRecorder", orvex::RoomGlueHooks::Get().voiceRecorder);
 ENGINE_SEAM(orvex::RoomListView);
 ENGINE_SEAM(orvex::RoomLobbySpace);
 ENGINE_SEAM(orvex::RoomPlayerList);
