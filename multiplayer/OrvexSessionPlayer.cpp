@@ -1,6 +1,6 @@
 #include "multiplayer/OrvexSessionPlayer.h"
 
-#include "engine/core/CensusEntry.h"
+#include "engine/core/CensusEventEntry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
@@ -245,8 +245,7 @@ void OrvexSessionPlayer::SetControllersEvents()
                 return [this, isRight, trigger, pressed](engine::VRControllerEvents&,
                                                          const engine::ControllerInteractionEventArgs&) {
                     OnControllerButton(isRight, trigger, pressed);
-                    if (auto& h = SessionPlayerHooks::Get(); h.controllerButton)
-                        h.controllerButton(*this, isRight, trigger, pressed);
+                    controllerButton.Raise(isRight, trigger, pressed);
                 };
             };
             tokens.push_back(e->TriggerPressed.Add(handler(true, true)));
@@ -286,10 +285,7 @@ void OrvexSessionPlayer::ToggleLipSyncAudio(bool recording)
 void OrvexSessionPlayer::ActivatePowerup()
 {
     if (!SessionPlayerScene::DriverUp()) return;
-    if (auto& hooks = SessionPlayerHooks::Get(); hooks.activatePowerup)
-        hooks.activatePowerup();
-    else if (RunningSong* song = engine::SceneSingletons::Find<RunningSong>())
-        song->ActivatePowerup();
+    if (RunningSong* song = engine::SceneSingletons::Find<RunningSong>()) song->ActivatePowerup();
 }
 
 namespace {
@@ -356,7 +352,7 @@ void OrvexSessionPlayer::LateUpdate()
     UpdateHeadAudio();
     if (isMine) {
         VoiceFrameStep(engine::Time::deltaTime());
-        if (auto& hooks = SessionPlayerHooks::Get(); hooks.pushToTalk) hooks.pushToTalk(*this);
+        pushToTalk.Raise();
     }
 }
 
@@ -364,11 +360,11 @@ void OrvexSessionPlayer::UpdateVisibility()
 {
     engine::GameObject* wrap = avatarWrap.get();
     if (!wrap) return;
-    const auto& hooks = SessionPlayerHooks::Get();
+    const SessionPlayerMenu* menu = engine::SceneSingletons::Find<SessionPlayerMenu>();
     const bool show = SessionPlayerScene::MenuSceneUp() && MultiplayerRoomController::Instance &&
-                      MultiplayerAvatarPositionController::s_instance && hooks.allowMultiplayerAvatarView &&
-                      hooks.allowMultiplayerAvatarView() && !MultiplayerAvatarPositionController::IsInNoGoZone() &&
-                      !hideFromLobby && !hideAvatar && !inGame && !isInNoGoZone;
+                      MultiplayerAvatarPositionController::s_instance && menu && menu->AllowMultiplayerAvatarView() &&
+                      !MultiplayerAvatarPositionController::IsInNoGoZone() && !hideFromLobby && !hideAvatar &&
+                      !inGame && !isInNoGoZone;
     if (wrap->activeSelf() != show) wrap->SetActive(show);
 }
 
@@ -464,3 +460,9 @@ std::string OrvexSessionPlayer::Nickname() const
 }  // namespace orvex
 
 ENGINE_COMPONENT(orvex::OrvexSessionPlayer);
+ENGINE_DORMANT_MEMBER_EVENT_HOOK(
+    orvex::OrvexSessionPlayer, pushToTalk,
+    "an extra listener: the player's own voice step runs push-to-talk each frame, and nothing else listens to it");
+ENGINE_DORMANT_MEMBER_EVENT_HOOK(orvex::OrvexSessionPlayer, controllerButton,
+                                 "an extra listener: the player's own voice and power-up handlers take the controller "
+                                 "buttons, and nothing else listens to them");

@@ -70,6 +70,13 @@ public:
     engine::Handle<engine::Transform> LeftController;
     engine::Handle<engine::AudioSource> LipSyncAudioSource;
 
+    // --- the own copy's steps, for listeners beside its own handlers ---
+    // The push-to-talk step, each frame, after the voice step.
+    engine::Event<> pushToTalk;
+    // A controller button, after the player's own handlers: right or left
+    // hand, trigger or grip, pressed or released.
+    engine::Event<bool, bool, bool> controllerButton;
+
     int OwnerActorNumber() const override;
     SessionStatsRecord* SessionStats() override;
     engine::AudioSource* HeadAudioSource() const { return headAudioSource.get(); }

@@ -7,11 +7,7 @@
 #include "engine/services/NetworkView.h"
 #include "state/SessionPlayerState.h"
 
-#include <functional>
-
 namespace orvex {
-
-class OrvexSessionPlayer;
 
 // What the session player asks of the scene it is in.
 struct SessionPlayerScene {
@@ -23,21 +19,15 @@ struct SessionPlayerScene {
     static SessionPlayerState* LocalSessionPlayer();
 };
 
-// What the session player hands on to parts of the game that come later
-// (room voice, the menu's lobby). Each is empty until that part sets it.
-struct SessionPlayerHooks {
-    // Whether the menu lets other players' avatars show.
-    std::function<bool()> allowMultiplayerAvatarView;
-    // The own copy's push-to-talk step, each frame.
-    std::function<void(OrvexSessionPlayer& player)> pushToTalk;
-    // A controller button of the own copy: right or left hand, trigger or
-    // grip, pressed or released.
-    std::function<void(OrvexSessionPlayer& player, bool right, bool trigger, bool pressed)> controllerButton;
-    // The driver's power-up activation.
-    std::function<void()> activatePowerup;
-
-    static SessionPlayerHooks& Get();
-    static void Reset();
+// What the session player asks of the menu room: whether the menu lets
+// other players' avatars show in the lobby. MenuRoomAvatarHost (shell; the
+// menu room's builder places it with the avatar menus, PlaceMenuRoomAvatars)
+// answers for the menu it was placed with while it is the scene's; without
+// one no other player's avatar shows. Main thread only.
+class SessionPlayerMenu {
+public:
+    virtual ~SessionPlayerMenu() = default;
+    virtual bool AllowMultiplayerAvatarView() const = 0;
 };
 
 // The voice link of a player's object: the own copy's recording state and a

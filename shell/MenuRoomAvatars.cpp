@@ -4,6 +4,7 @@
 #include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SceneSingletons.h"
 #include "engine/core/Transform.h"
 #include "engine/services/AvatarService.h"
 #include "engine/services/FitnessWatch.h"
@@ -30,9 +31,18 @@ namespace orvex {
 
 // The menu's answers to the avatar loading menu while the menu room is up:
 // its pointer, hidden while an avatar loads, and its avatar prompts.
-class MenuRoomAvatarHost : public engine::Behaviour, public AvatarMenuHost {
+class MenuRoomAvatarHost : public engine::Behaviour, public AvatarMenuHost, public SessionPlayerMenu {
 public:
+    // Found by the session players as their menu while it is the scene's.
+    static inline MenuRoomAvatarHost* s_instance = nullptr;
     engine::Handle<SongSelectionManager> menu;
+
+    // Other players' avatars show in the lobby as the menu allows.
+    bool AllowMultiplayerAvatarView() const override
+    {
+        const SongSelectionManager* m = menu.get();
+        return m && m->allowMultiplayerAvatarView;
+    }
 
     void HidePointer() override
     {
@@ -52,6 +62,16 @@ public:
     }
 
 protected:
+    void Awake() override
+    {
+        s_instance = this;
+        // Not cleared with the scene singletons: it goes with its menu room.
+        engine::SceneSingletons::Expose<MenuRoomAvatarHost, SessionPlayerMenu>(&s_instance);
+    }
+    void OnDestroy() override
+    {
+        if (s_instance == this) s_instance = nullptr;
+    }
     void OnEnable() override { s_menu = this; }
     void OnDisable() override
     {
@@ -208,12 +228,6 @@ void PlaceMenuRoomAvatars(GameObject* root, engine::XRRig* rig, SongSelectionMan
     GameObject* hostObject = Child(root, "[AvatarMenuHost]", false);
     hostObject->AddComponent<MenuRoomAvatarHost>()->menu = menu;
     hostObject->SetActive(true);
-    // Other players' avatars show in the lobby as the menu allows.
-    engine::Handle<SongSelectionManager> allows(menu);
-    SessionPlayerHooks::Get().allowMultiplayerAvatarView = [allows] {
-        const SongSelectionManager* m = allows.get();
-        return m && m->allowMultiplayerAvatarView;
-    };
 }
 
 }  // namespace orvex

@@ -48,6 +48,13 @@ protected:
     void OnDestroy() override { s_instance = nullptr; }
 };
 
+// A menu that lets other players' avatars show, found as the scene's.
+struct AllowingMenu : orvex::SessionPlayerMenu {
+    bool AllowMultiplayerAvatarView() const override { return true; }
+};
+AllowingMenu s_allowing;
+orvex::SessionPlayerMenu* s_allowingMenu = nullptr;
+
 class AvatarPoseStreamTest : public orvex::testing::GameTest {
 protected:
     void SetUp() override
@@ -72,7 +79,7 @@ protected:
         ModdedSampleAvatarEntity::ResetStatics();
         engine::AvatarPlatform::Reset();
         orvex::PlatformStatus::ResetStatics();
-        orvex::SessionPlayerHooks::Get().allowMultiplayerAvatarView = nullptr;
+        s_allowingMenu = nullptr;
         GameTest::TearDown();
     }
 
@@ -82,7 +89,8 @@ protected:
         engine::GameObject::Create("Menu")->AddComponent<FakeMenu>();
         engine::GameObject::Create("Room Panel")->AddComponent<orvex::MultiplayerRoomController>();
         engine::GameObject::Create("Lobby")->AddComponent<orvex::MultiplayerAvatarPositionController>();
-        orvex::SessionPlayerHooks::Get().allowMultiplayerAvatarView = [] { return true; };
+        s_allowingMenu = &s_allowing;
+        engine::SceneSingletons::Expose<orvex::SessionPlayerMenu, orvex::SessionPlayerMenu>(&s_allowingMenu);
     }
 
     OculusAvatarObservable* Make(bool mine, nlohmann::json data)

@@ -38,7 +38,6 @@ namespace {
 
 using orvex::Game_InfoProvider;
 using orvex::OrvexSessionPlayer;
-using orvex::SessionPlayerHooks;
 
 // The menu's song selection and the song scene's driver, as the session
 // player finds them.
@@ -70,6 +69,13 @@ protected:
     }
     void OnDestroy() override { s_instance = nullptr; }
 };
+
+// The menu's avatar switch, found as the scene's once handed over.
+struct AvatarViewMenu : orvex::SessionPlayerMenu {
+    bool allow = true;
+    bool AllowMultiplayerAvatarView() const override { return allow; }
+};
+AvatarViewMenu* s_avatarViewMenu = nullptr;
 
 class SessionPlayerTest : public orvex::testing::GameTest {
 protected:
@@ -195,8 +201,9 @@ TEST_F(SessionPlayerTest, ARemoteAvatarShowsOnlyInTheLobbyWithNothingHidingIt)
     engine::GameObject::Create("Menu")->AddComponent<FakeMenu>();
     engine::GameObject::Create("Room Panel")->AddComponent<orvex::MultiplayerRoomController>();
     engine::GameObject::Create("Lobby")->AddComponent<orvex::MultiplayerAvatarPositionController>();
-    bool allow = true;
-    SessionPlayerHooks::Get().allowMultiplayerAvatarView = [&] { return allow; };
+    AvatarViewMenu avatarMenu;
+    s_avatarViewMenu = &avatarMenu;
+    engine::SceneSingletons::Expose<AvatarViewMenu, orvex::SessionPlayerMenu>(&s_avatarViewMenu);
     auto* local = engine::GameObject::Create("Local Player")->AddComponent<orvex::SessionPlayerState>();
     info->CurrentSessionPlayer = engine::Handle<orvex::SessionPlayerBadge>(local);
     Frame();
@@ -207,7 +214,7 @@ TEST_F(SessionPlayerTest, ARemoteAvatarShowsOnlyInTheLobbyWithNothingHidingIt)
         std::function<void(bool)> set;
     } hiders[] = {
         {"the local player in the no-go zone", [local](bool on) { local->isInNoGoZone = on; }},
-        {"the menu forbids it", [&](bool on) { allow = !on; }},
+        {"the menu forbids it", [&](bool on) { avatarMenu.allow = !on; }},
         {"in a song", [&](bool on) { them->inGame = on; }},
         {"hidden from the lobby", [&](bool on) { them->hideFromLobby = on; }},
         {"avatar hidden", [&](bool on) { them->hideAvatar = on; }},
@@ -228,7 +235,7 @@ TEST_F(SessionPlayerTest, VoicesComeFromTheHeadInTheMenuAreFlatInASongAndLobbyOn
     OrvexSessionPlayer* me = Make(true);
     OrvexSessionPlayer* them = Make(false);
     int pushToTalk = 0;
-    SessionPlayerHooks::Get().pushToTalk = [&](OrvexSessionPlayer&) { ++pushToTalk; };
+    me->pushToTalk.Add([&] { ++pushToTalk; });
     engine::AudioSource* voice = them->HeadAudioSource();
     auto* menu = engine::GameObject::Create("Menu")->AddComponent<FakeMenu>();
     Frame();
@@ -325,10 +332,6 @@ namespace {
 TEST_F(SessionPlayerTest, TheOwnCopysControllerHandlersFollowEachSceneAndItsLipSyncSourceFollowsTheMicrophone)
 {
     std::vector<std::string> heard;
-    SessionPlayerHooks::Get().controllerButton = [&](OrvexSessionPlayer&, bool isRight, bool trigger, bool pressed) {
-        heard.push_back(std::string(isRight ? "right " : "left ") + (trigger ? "trigger " : "grip ") +
-                        (pressed ? "down" : "up"));
-    };
     auto controllers = [] {
         auto* r = engine::GameObject::Create("RightController")->AddComponent<engine::VRControllerEvents>();
         auto* l = engine::GameObject::Create("LeftController")->AddComponent<engine::VRControllerEvents>();
@@ -336,6 +339,10 @@ TEST_F(SessionPlayerTest, TheOwnCopysControllerHandlersFollowEachSceneAndItsLipS
     };
     auto [right1, left1] = controllers();
     OrvexSessionPlayer* me = Make(true);
+    me->controllerButton.Add([&](bool isRight, bool trigger, bool pressed) {
+        heard.push_back(std::string(isRight ? "right " : "left ") + (trigger ? "trigger " : "grip ") +
+                        (pressed ? "down" : "up"));
+    });
     right1->TriggerPressed.Raise(*right1, {});
     left1->GripReleased.Raise(*left1, {});
     EXPECT_EQ(heard, (std::vector<std::string>{"right trigger down", "left grip up"}));

@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneSingletons.h"
 #include "engine/core/Transform.h"
 #include "engine/services/RoomService.h"
 #include "engine/ui/Selectable.h"
@@ -170,11 +171,11 @@ TEST_F(MenuRoomAvatarsTest, TheMenuAnswersForTheAvatarsWhileItIsUpAndAReturnToIt
         1);
     EXPECT_FALSE(orvex::InfoProviderSettings::ShowOculusAvatar());
     EXPECT_NE(orvex::AvatarMenuHost::s_menu, nullptr);
-    auto& allow = orvex::SessionPlayerHooks::Get().allowMultiplayerAvatarView;
-    ASSERT_TRUE(allow);
-    EXPECT_TRUE(allow());
+    const auto* allow = engine::SceneSingletons::Find<orvex::SessionPlayerMenu>();
+    ASSERT_NE(allow, nullptr);
+    EXPECT_TRUE(allow->AllowMultiplayerAvatarView());
     menu->allowMultiplayerAvatarView = false;
-    EXPECT_FALSE(allow());
+    EXPECT_FALSE(allow->AllowMultiplayerAvatarView());
 
     // A room raises the quality; the player comes back to the menu from a song still in it.
     orvex::MenuRoomHooks::Get().setTextureForGPUSkinning();
@@ -183,7 +184,7 @@ TEST_F(MenuRoomAvatarsTest, TheMenuAnswersForTheAvatarsWhileItIsUpAndAReturnToIt
     engine::SceneManager::LoadSceneNow("01.Stage");
     Frame();
     EXPECT_EQ(orvex::AvatarMenuHost::s_menu, nullptr) << "no menu to answer";
-    EXPECT_FALSE(allow());
+    EXPECT_EQ(engine::SceneSingletons::Find<orvex::SessionPlayerMenu>(), nullptr);
     engine::SceneManager::LoadSceneNow("1.Room");
     Seconds(1.5);
     ASSERT_NE(Avatar2Enabler::instance, nullptr);
