@@ -22,6 +22,7 @@
 #include "state/Game_InfoProvider.h"
 #include "state/PlatformStatus.h"
 #include "state/RoomEvents.h"
+#include "state/RoomGlue.h"
 #include "state/RunningSong.h"
 #include "state/UserManager.h"
 #include "support/GameTestFixture.h"
@@ -432,6 +433,45 @@ TEST_F(SessionPlayerTest, APlayerNotReadyForTheSongStartStreamsZerosAndNothingIs
     EXPECT_FALSE(info->StoreRoomSongResult(f, false));
     EXPECT_EQ(me->SessionStats()->score, 0);
     EXPECT_TRUE(me->inGame);
+}
+
+// A room list, found as the scene's, that counts the leaves a ban asks of it.
+struct BannedFromList : orvex::RoomListView {
+    int leaves = 0;
+    bool RoomListActive() const override { return false; }
+    bool OnFriendsView() const override { return false; }
+    void SetOnFriendsView(bool) override {}
+    void PopulateRooms(const std::vector<engine::Room>&) override {}
+    void PopulateFriends(const std::vector<orvex::OrvexFriendInfo>&) override {}
+    void LeaveRoom() override { ++leaves; }
+};
+BannedFromList* s_bannedFromList = nullptr;
+
+TEST_F(SessionPlayerTest, TheOwnCopyHandsTheRoomEventsItsLinkToTheTablesLocalPlayerAndTheMuteFindsAnyPlayer)
+{
+    OrvexSessionPlayer* me = Make(true);
+    OrvexSessionPlayer* them = Make(false);
+    ASSERT_EQ(orvex::RoomEventHooks::localPlayer, &OrvexSessionPlayer::ForRoomEvents());
+    ASSERT_EQ(info->CurrentSessionPlayerState(), me);
+    me->id = "u-me";
+    them->id = "u-them";
+    me->wins = them->wins = 3;
+    BannedFromList list;
+    s_bannedFromList = &list;
+    engine::SceneSingletons::Register<BannedFromList, orvex::RoomListView>(&s_bannedFromList);
+    auto event = [&](std::uint8_t code, nlohmann::json items) { info->OnEvent(engine::RoomEvent{code, items, 2}); };
+
+    event(Game_InfoProvider::ResetWinsEvent, nullptr);
+    EXPECT_EQ(me->wins, 0);
+    EXPECT_EQ(them->wins, 3) << "another player's wins are its own to stream";
+    event(Game_InfoProvider::GlobalMuteEvent, nlohmann::json::array({"u-them", true}));
+    EXPECT_TRUE(them->globalMuted);
+    EXPECT_FALSE(me->globalMuted);
+    event(Game_InfoProvider::PlayerBanned, "u-them");
+    EXPECT_EQ(list.leaves, 0);
+    event(Game_InfoProvider::PlayerBanned, "u-me");
+    EXPECT_EQ(list.leaves, 1);
+    s_bannedFromList = nullptr;
 }
 
 TEST_F(SessionPlayerTest, AStreamOnAnObjectThatDoesNotObserveItWarns)

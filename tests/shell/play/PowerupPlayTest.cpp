@@ -16,6 +16,7 @@
 #include "powerups/PowerupRandom.h"
 #include "state/InfoProviderSettings.h"
 #include "state/RoomEvents.h"
+#include "state/SessionPlayerState.h"
 
 namespace orvex::testing {
 namespace {
@@ -198,6 +199,34 @@ TEST_F(PowerupPlayTest, TheStageShowsAndRunsThePowerupsOfARoomPlay)
     auto* drone = swarm->central.scriptInvader.get();
     ASSERT_TRUE(drone && drone->launcher);
     EXPECT_EQ(drone->launcher->parent(), drone->transform());
+}
+
+// Event 7 from the room reaches the running play's manager through the link
+// its start handed over, and nothing once the manager is gone.
+TEST_F(PowerupPlayTest, ARoomsPowerupEventReachesThePlaysManagerUntilItGoes)
+{
+    JoinRoom();
+    InfoProviderSettings::SetPowerupModeEnabled(PowerupMode::Flat);
+    GameControlManager* d = LoadStage();
+    ASSERT_TRUE(StepUntil([&] { return d->isPlaying; }, 72 * 30)) << "the room's wait ends";
+    PowerupManager* manager = PowerupManager::s_instance;
+    ASSERT_TRUE(manager);
+    auto* me = engine::GameObject::Create("me")->AddComponent<SessionPlayerState>();
+    me->isMine = true;
+    me->currentlyPlaying = true;
+    const int other = rooms().SimulatePlayerEntered("other", "u-other");
+    rooms().DispatchCallbacks();
+    // A direct send of a boost to the local player.
+    const nlohmann::json boost = nlohmann::json::array(
+        {static_cast<int>(PType::Multiplier), -1, 0, rooms().localPlayer().actorNumber, true, "other"});
+    rooms().SimulateEvent(7, boost, other);
+    rooms().DispatchCallbacks();
+    EXPECT_GT(manager->TimeRemaining(PType::Multiplier), 0);
+
+    engine::Object::DestroyImmediate(manager->gameObject());
+    EXPECT_EQ(RoomEventHooks::powerups, nullptr);
+    rooms().SimulateEvent(7, boost, other);
+    rooms().DispatchCallbacks();
 }
 
 }  // namespace
