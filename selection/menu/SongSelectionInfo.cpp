@@ -327,6 +327,13 @@ void SongSelectionManager::OnPlaylistItemClicked(int playlistIndex) { m_info->On
 void SongSelectionManager::OnSongsLoaded(int totalSongs) { m_info->OnSongsLoaded(totalSongs); }
 void SongSelectionManager::SetPlayButtonLabel() { m_info->SetPlayButtonLabel(); }
 void SongSelectionManager::AsyncLeaderboardCall() { m_info->AsyncLeaderboardCall(); }
+std::optional<BoardSongSelection::SelectedTrack> SongSelectionManager::BoardSelectedTrack() const
+{
+    if (!selectedGameTrack) return std::nullopt;
+    Game_Track_Kelvo& track = *selectedGameTrack;
+    return SelectedTrack{track.m_name, track.m_author, track.m_LeaderboardName, track.LeaderboardHash,
+                         track.GetCurrentNotesTotal()};
+}
 void SongSelectionManager::RefreshBestScoreFromLeaderboard(int netScore, const std::string& LeaderboardName)
 {
     m_info->RefreshBestScoreFromLeaderboard(netScore, LeaderboardName);
