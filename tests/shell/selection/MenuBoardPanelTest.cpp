@@ -8,6 +8,7 @@
 #include "rig/ExtraSFXAudioController.h"
 #include "state/BoardSongSelection.h"
 #include "state/InfoProviderSession.h"
+#include "support/HeardHandOver.h"
 #include "ui/widgets/VRKey.h"
 
 #include <gtest/gtest.h>
@@ -72,7 +73,8 @@ TEST_F(MenuBoardPanelTest, AChallengeGoneFromTheListBringsTheMenuBackAfterTheFad
     client->InGameChallenges.filteredChallengeList.clear();
     client->CurrentSelectedChallengeIndex = 3;
     std::vector<std::string> handed;
-    SessionPlayState::setTrack = [&](orvex::Game_Track& track) { handed.push_back(track.m_name); };
+    orvex::testing::HeardHandOver handOver;
+    handOver.Listen([&](orvex::Game_Track& track) { handed.push_back(track.m_name); });
     reached.clear();
 
     Board* board = Board::s_instance;
