@@ -573,8 +573,7 @@ public:
     void SetPlayButtonLabel();
     void OnSongsLoaded(int totalSongs);
     void AsyncLeaderboardCall();
-    // The board panels beside the song selection read its selected track and hand back the
-    // player's own board score (BoardSongSelection).
+    // BoardSongSelection: the board panels' selected track and the player's own board score.
     std::optional<SelectedTrack> BoardSelectedTrack() const override;
     void RefreshBestScoreFromLeaderboard(int netScore, const std::string& LeaderboardName) override;
     void ShowLeaderBoardsData() {}
