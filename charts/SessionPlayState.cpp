@@ -22,8 +22,8 @@ const bool s_resetRegistered = [] {
 void SessionPlayState::SetTrack(Game_Track& track)
 {
     (void)s_resetRegistered;
-    if (setTrack)
-        setTrack(track);
+    if (handOver)
+        handOver->HandOver(track);
     else if (InfoProviderStatics::s_instance)
         CurrentSongState::Current()->SetTrack(track.ForPlay());
 }
@@ -40,7 +40,7 @@ void SessionPlayState::Reset()
     DeepLinkOculusChallengeApiName.clear();
     PlayedCurrentSession.clear();
     RandomStage = false;
-    setTrack = nullptr;
+    handOver = nullptr;
 }
 
 }  // namespace orvex

@@ -4,7 +4,6 @@
 #include "engine/util/Json.h"
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,6 +46,16 @@ struct DeeplinkData {
     bool operator==(const DeeplinkData&) const = default;
 };
 
+// Where SessionPlayState::SetTrack hands a record over for play while one is
+// linked. The game links none: the process-wide object's current song takes
+// the record. A test links one to see each hand-over (the current song keeps
+// only the last) and to keep the record from the current song.
+class TrackHandOver {
+public:
+    virtual ~TrackHandOver() = default;
+    virtual void HandOver(Game_Track& track) = 0;
+};
+
 // The session values that the start-up scene, the menu room and direct play
 // hand to one another through the process-wide object: the launch action and
 // deep link, the songs started this session.
@@ -69,9 +78,9 @@ struct SessionPlayState {
     // even when a stage scene is set.
     static inline bool RandomStage = false;
 
-    // Hands the record of the song to play on: to `setTrack` when linked
+    // Hands the record of the song to play on: to `handOver` when linked
     // (tests), else to the process-wide object's current song.
-    static inline std::function<void(Game_Track&)> setTrack;
+    static inline TrackHandOver* handOver = nullptr;
     static void SetTrack(Game_Track& track);
 
     static bool IsPlayedThisSession(const std::string& hash);

@@ -5,6 +5,7 @@
 #include "state/CurrentSongState.h"
 #include "state/InfoProviderRecords.h"
 #include "state/InfoProviderStatics.h"
+#include "state/StatsUserId.h"
 
 #include <algorithm>
 #include <cctype>
@@ -22,6 +23,31 @@ bool IsId(const std::string& text)
 
 // Set by Install: the key's id source is then the one it put in place.
 bool s_installed = false;
+
+// What Install puts in place: the platform's id when it gives one, else the
+// local id of the info provider's record folder, read once per install.
+class InstalledStatsUser final : public StatsUserId {
+public:
+    std::function<std::string()> platformId;
+    std::string cached;
+
+    std::string UserId() override
+    {
+        if (platformId) {
+            std::string id = platformId();
+            if (!id.empty()) return id;
+        }
+        if (cached.empty() && InfoProviderStatics::s_instance)
+            cached = LocalStatsUser::Id(InfoProviderRecords::Current()->recordFolder());
+        return cached;
+    }
+};
+
+InstalledStatsUser& TheInstalledStatsUser()
+{
+    static InstalledStatsUser source;
+    return source;
+}
 
 std::string NewId()
 {
@@ -50,19 +76,14 @@ std::string LocalStatsUser::Id(const std::string& folder)
 
 void LocalStatsUser::Install(std::function<std::string()> platformId)
 {
-    CurrentSongState::userId = [platformId = std::move(platformId), cached = std::string()]() mutable {
-        if (platformId) {
-            std::string id = platformId();
-            if (!id.empty()) return id;
-        }
-        if (cached.empty() && InfoProviderStatics::s_instance)
-            cached = Id(InfoProviderRecords::Current()->recordFolder());
-        return cached;
-    };
+    InstalledStatsUser& source = TheInstalledStatsUser();
+    source.platformId = std::move(platformId);
+    source.cached.clear();
+    CurrentSongState::userId = &source;
     s_installed = true;
 }
 
-bool LocalStatsUser::Installed() { return s_installed && static_cast<bool>(CurrentSongState::userId); }
+bool LocalStatsUser::Installed() { return s_installed && CurrentSongState::userId != nullptr; }
 
 }  // namespace orvex
 

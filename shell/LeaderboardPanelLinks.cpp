@@ -1,7 +1,6 @@
 #include "shell/LeaderboardPanelLinks.h"
 
 #include "charts/DirectPlay.h"
-#include "charts/Game_Track_Kelvo.h"
 #include "engine/core/GameObject.h"
 #include "online/server/ChallengePlay.h"
 #include "online/views/LeaderboardManagementController.h"
@@ -10,7 +9,6 @@
 #include "shell/LeaderboardPanelLayout.h"
 #include "ui/widgets/VRKey.h"
 
-#include "state/LeaderboardPanelHooks.h"
 #include "state/MenuRoomHooks.h"
 #include <string>
 
@@ -48,17 +46,6 @@ void PlaceMenuLeaderboardPanel(engine::GameObject* songPanel, SongSelectionManag
     PlaceBoardKeys(panel);
     panel->gameObject()->SetActive(true);
     LinkClickSound(panel);
-    LeaderboardPanelHooks::selectedTrack = []() -> std::optional<LeaderboardPanelHooks::SelectedTrack> {
-        auto* selection = SongSelectionManager::s_instance;
-        Game_Track_Kelvo* track = selection ? selection->SelectedGameTrack() : nullptr;
-        if (!track) return std::nullopt;
-        return LeaderboardPanelHooks::SelectedTrack{track->m_name, track->m_author, track->m_LeaderboardName,
-                                                    track->LeaderboardHash, track->GetCurrentNotesTotal()};
-    };
-    LeaderboardPanelHooks::bestScoreFromBoard = [](int score, const std::string& board) {
-        if (auto* selection = SongSelectionManager::s_instance)
-            selection->RefreshBestScoreFromLeaderboard(score, board);
-    };
     // The song selection's challenge play: out of practice and, outside a room, the menu fades
     // out and then starts the challenge. One that cannot start brings the menu back.
     panel->playSelectedChallenge.Add([] {

@@ -5,6 +5,7 @@
 #include "engine/util/Crypto.h"
 #include "state/Game_InfoProvider.h"
 #include "state/PartyModeModel.h"
+#include "state/StatsUserId.h"
 #include "state/UserSongStats.h"
 
 #include <algorithm>
@@ -37,7 +38,7 @@ std::string Thousands(int value)
 
 std::string CurrentSongState::SongStatID(const std::string& trackName, const std::string& author, bool isCustom)
 {
-    std::string id = (userId ? userId() : std::string()) + "-" + trackName + "-" + author;
+    std::string id = (userId ? userId->UserId() : std::string()) + "-" + trackName + "-" + author;
     if (!isCustom &&
         std::find(OST_STAT_PAIRS.begin(), OST_STAT_PAIRS.end(), trackName + "-" + author) != OST_STAT_PAIRS.end())
         id += "-OST";

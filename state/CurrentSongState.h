@@ -8,7 +8,6 @@
 #include "state/SongStat.h"
 
 #include <array>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -17,6 +16,8 @@
 #include <vector>
 
 namespace orvex {
+
+class StatsUserId;
 
 // The song fields a record hands over for play and the current song holds,
 // under the current song's names: a hand-over copies them as they are (the
@@ -137,8 +138,10 @@ public:
     // run's statistics under SongStatKey, so both sides read this one list.
     static inline const std::array<std::string, 2> OST_STAT_PAIRS = {"Lantern Run-Mirela Voss",
                                                                      "Copper Tide-Fen Arbor"};
-    // The platform user id; empty until the online layer fills it in.
-    static inline std::function<std::string()> userId;
+    // The user part of the statistics key: LocalStatsUser (notes, installed by
+    // the runner at start-up: the platform id, else the local one); while null
+    // the part is empty.
+    static inline StatsUserId* userId = nullptr;
 
     // The statistics id text and its hashed key.
     static std::string SongStatID(const std::string& trackName, const std::string& author, bool isCustom);

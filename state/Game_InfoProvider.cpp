@@ -1,5 +1,4 @@
 #include "state/Game_InfoProvider.h"
-#include "state/LeaderboardPanelHooks.h"
 #include "state/RoomEvents.h"
 #include "state/RoomSession.h"
 
@@ -182,7 +181,6 @@ void InfoProviderStatics::ResetStatics()
     OnChallengeViewType = 0;
     CurrentChallengeFilter = 0;
     DeepLinkOculusChallengeApiName.clear();
-    LeaderboardPanelHooks::Reset();
     CabinetSessionHighScore = 0;
     CurrentSearchFilter = 0;
     CurrentSearchQuery.clear();
@@ -322,7 +320,5 @@ std::string InfoProviderStatics::sha256_hash(const std::string& value) { return 
 ENGINE_COMPONENT(orvex::Game_InfoProvider);
 
 ENGINE_HOOK("Game_InfoProvider::ScoreUploadSender", orvex::Game_InfoProvider::ScoreUploadSender);
-ENGINE_HOOK("LeaderboardPanelHooks::selectedTrack", orvex::LeaderboardPanelHooks::selectedTrack);
-ENGINE_HOOK("LeaderboardPanelHooks::bestScoreFromBoard", orvex::LeaderboardPanelHooks::bestScoreFromBoard);
 ENGINE_SEAM(orvex::PauseMenuView);
 ENGINE_SEAM(orvex::PausedSong);

@@ -6,6 +6,7 @@
 #include "state/PartyModeModel.h"
 #include "state/PlatformStatus.h"
 #include "state/ScoreSender.h"
+#include "state/StatsUserId.h"
 
 namespace orvex {
 
@@ -15,7 +16,7 @@ void Game_InfoProvider::TrySendScoreToLeaderboard()
     // A score goes out at most three times: the first send and two retries.
     if (isOnUploadRetry && OnRetryAttemp > 2) {
         WriteToLogFile("The maximun num of attempts for score upload was reached. Song: " + TrackName + " - User " +
-                           PlatformStatus::MyUserName() + " id " + (userId ? userId() : std::string()),
+                           PlatformStatus::MyUserName() + " id " + (userId ? userId->UserId() : std::string()),
                        true);
         return;
     }

@@ -9,10 +9,10 @@
 #include "online/platform/Util_PlatformManager.h"
 #include "online/server/GameServerClient.h"
 #include "online/views/Util_RankItem.h"
+#include "state/BoardSongSelection.h"
 #include "state/Game_InfoProvider.h"
 #include "state/HMD.h"
 #include "state/LeaderboardModifier.h"
-#include "state/LeaderboardPanelHooks.h"
 
 #include <fmt/format.h>
 
@@ -51,12 +51,12 @@ bool ForceMode()
     return mode == OrvexSettings::ModifiersMode::Boxing || mode == OrvexSettings::ModifiersMode::BoxingNormal;
 }
 
-// The selected track of the song selection, else the process-wide object's song.
-LeaderboardPanelHooks::SelectedTrack CurrentTrack()
+// The selected track of the scene's song selection, else the process-wide object's song.
+BoardSongSelection::SelectedTrack CurrentTrack()
 {
-    if (LeaderboardPanelHooks::selectedTrack)
-        if (auto track = LeaderboardPanelHooks::selectedTrack()) return *track;
-    LeaderboardPanelHooks::SelectedTrack track;
+    if (const BoardSongSelection* selection = BoardSongSelection::Current())
+        if (auto track = selection->BoardSelectedTrack()) return *track;
+    BoardSongSelection::SelectedTrack track;
     if (const auto* info = Game_InfoProvider::s_instance) {
         track.name = info->TrackName;
         track.author = info->Author;

@@ -9,8 +9,8 @@
 #include "engine/ui/Text.h"
 #include "online/platform/Util_PlatformManager.h"
 #include "online/views/Util_RankItem.h"
+#include "state/BoardSongSelection.h"
 #include "state/Game_InfoProvider.h"
-#include "state/LeaderboardPanelHooks.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -245,8 +245,8 @@ void Util_PanelSwitcher::SetActiveFilterButton()
 void Util_PanelSwitcher::UpdateSongInfo()
 {
     std::string artist, title;
-    std::optional<LeaderboardPanelHooks::SelectedTrack> track;
-    if (LeaderboardPanelHooks::selectedTrack) track = LeaderboardPanelHooks::selectedTrack();
+    std::optional<BoardSongSelection::SelectedTrack> track;
+    if (const BoardSongSelection* selection = BoardSongSelection::Current()) track = selection->BoardSelectedTrack();
     if (track) {
         artist = track->author;
         title = track->name;
@@ -352,8 +352,8 @@ void Util_PanelSwitcher::DrawScores(engine::Transform* contentPanel, const std::
         }
         if (startFrom == ROWS_PER_PANEL && logged) {
             roomScoreFromBoard.Raise(static_cast<int>(score), m_LeaderBoardName);
-            if (LeaderboardPanelHooks::bestScoreFromBoard)
-                LeaderboardPanelHooks::bestScoreFromBoard(static_cast<int>(score), m_LeaderBoardName);
+            if (BoardSongSelection* selection = BoardSongSelection::Current())
+                selection->RefreshBestScoreFromLeaderboard(static_cast<int>(score), m_LeaderBoardName);
         }
         if (row) {
             engine::GameObject* go = row->gameObject();

@@ -311,6 +311,14 @@ void SongSelectionInfo::RefreshBestScoreFromLeaderboard(int netScore, const std:
             "<color=#575454>best score</color> " + engine::text::formatNumber(static_cast<std::int64_t>(netScore)));
 }
 
+std::optional<BoardSongSelection::SelectedTrack> SongSelectionInfo::BoardSelectedTrack() const
+{
+    if (!g.selectedGameTrack) return std::nullopt;
+    Game_Track_Kelvo& track = *g.selectedGameTrack;
+    return BoardSongSelection::SelectedTrack{track.m_name, track.m_author, track.m_LeaderboardName,
+                                             track.LeaderboardHash, track.GetCurrentNotesTotal()};
+}
+
 // ---------------------------------------------------------------- the menu's names (SongSelectionInfo)
 
 void SongSelectionManager::DisplayCurrentSongInfo() { m_info->DisplayCurrentSongInfo(); }
@@ -327,6 +335,10 @@ void SongSelectionManager::OnPlaylistItemClicked(int playlistIndex) { m_info->On
 void SongSelectionManager::OnSongsLoaded(int totalSongs) { m_info->OnSongsLoaded(totalSongs); }
 void SongSelectionManager::SetPlayButtonLabel() { m_info->SetPlayButtonLabel(); }
 void SongSelectionManager::AsyncLeaderboardCall() { m_info->AsyncLeaderboardCall(); }
+std::optional<BoardSongSelection::SelectedTrack> SongSelectionManager::BoardSelectedTrack() const
+{
+    return m_info->BoardSelectedTrack();
+}
 void SongSelectionManager::RefreshBestScoreFromLeaderboard(int netScore, const std::string& LeaderboardName)
 {
     m_info->RefreshBestScoreFromLeaderboard(netScore, LeaderboardName);

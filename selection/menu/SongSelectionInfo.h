@@ -30,6 +30,8 @@ public:
     void OnSongsLoaded(int totalSongs);
     void AsyncLeaderboardCall();
     void RefreshBestScoreFromLeaderboard(int netScore, const std::string& LeaderboardName);
+    // The selected track as the board panels read it (none while nothing is selected).
+    std::optional<BoardSongSelection::SelectedTrack> BoardSelectedTrack() const;
 
 private:
     SongSelectionManager& g;

@@ -133,7 +133,7 @@ void SongSelectionStartUp::Awake()
             [this](const std::string& song) { g.OnSongPreviewLoaded(song); });
     SongSelectionManager::s_instance = (&g);
     engine::SceneSingletons::Register<SongSelectionManager, SongListSortPanel, SpiralPanelSongSelection, MenuMusic,
-                                      RoomMenu>(&SongSelectionManager::s_instance);
+                                      RoomMenu, BoardSongSelection>(&SongSelectionManager::s_instance);
     RegisterVersusSongSelection();
     if (Game_InfoProvider::s_instance) Game_InfoProvider::s_instance->ClearTrackData();
     if (g.platformPreview) g.defaultPlatformHeight = g.platformPreview->transform()->localPosition().y;

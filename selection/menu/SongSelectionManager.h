@@ -13,6 +13,7 @@
 #include "engine/services/RoomService.h"
 #include "engine/tween/Tween.h"
 #include "selection/menu/SingleModifier.h"
+#include "state/BoardSongSelection.h"
 #include "state/MenuMusicHooks.h"
 #include "state/ModifiersProfile.h"
 #include "state/OrvexSettings.h"
@@ -24,6 +25,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -81,6 +83,7 @@ class SongSelectionManager : public engine::Behaviour,
                              public SpiralPanelSongSelection,
                              public MenuMusic,
                              public RoomMenu,
+                             public BoardSongSelection,
                              public engine::RoomCallbacks {
 public:
     SongSelectionManager();
@@ -570,7 +573,9 @@ public:
     void SetPlayButtonLabel();
     void OnSongsLoaded(int totalSongs);
     void AsyncLeaderboardCall();
-    void RefreshBestScoreFromLeaderboard(int netScore, const std::string& LeaderboardName);
+    // BoardSongSelection: the board panels' selected track and the player's own board score.
+    std::optional<SelectedTrack> BoardSelectedTrack() const override;
+    void RefreshBestScoreFromLeaderboard(int netScore, const std::string& LeaderboardName) override;
     void ShowLeaderBoardsData() {}
 
     // --- preview and menu music (SongSelectionMusic) -----------------------------------

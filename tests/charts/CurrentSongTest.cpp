@@ -7,6 +7,7 @@
 #include "state/Game_InfoProvider.h"
 #include "state/UserSongStats.h"
 #include "support/StateTestFixture.h"
+#include "support/StatsUserIdFrom.h"
 
 #include <memory>
 
@@ -186,7 +187,8 @@ TEST_F(CurrentSongTest, WritingGlobalScoreAddsToTheTotal)
 
 TEST_F(CurrentSongTest, StatisticsKeyMarksOnlyTheBuiltInSoundtrackPairs)
 {
-    Game_InfoProvider::userId = [] { return "u42"; };
+    orvex::testing::StatsUserIdFrom user([] { return "u42"; });
+    user.Use();
     struct Case {
         const char* name;
         const char* author;

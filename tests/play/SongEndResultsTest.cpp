@@ -8,6 +8,7 @@
 #include "state/Game_InfoProvider.h"
 #include "state/UserSongStats.h"
 #include "support/GameTestFixture.h"
+#include "support/StatsUserIdFrom.h"
 
 #include <gtest/gtest.h>
 
@@ -74,7 +75,8 @@ TEST_F(SongEndResultsTest, FinalScoreComesFromThePacketAndReplacesTheManagersSco
 
 TEST_F(SongEndResultsTest, StatisticsAreFiledUnderTheHashedIdWithTheOldBoardKeyMoved)
 {
-    Game_InfoProvider::userId = [] { return "u42"; };
+    orvex::testing::StatsUserIdFrom user([] { return "u42"; });
+    user.Use();
     info->songStats->Init();
     orvex::SongStat old;
     old.TimesComplete = 3;

@@ -1,13 +1,14 @@
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneSingletons.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
 #include "online/views/Util_PanelSwitcher.h"
 #include "online/views/Util_RankItem.h"
 #include "shell/LeaderboardPanelLayout.h"
+#include "state/BoardSongSelection.h"
 #include "state/CurrentSongState.h"
 #include "state/InfoProviderRecords.h"
 #include "state/InfoProviderSession.h"
-#include "state/LeaderboardPanelHooks.h"
 #include "state/PlatformStatus.h"
 #include "support/StateTestFixture.h"
 
@@ -19,6 +20,18 @@ using orvex::PlatformStatus;
 using orvex::ScoreUser;
 using orvex::Util_PanelSwitcher;
 using orvex::Util_RankItem;
+
+// A song selection, found as the scene's, with nothing selected, that writes
+// down the board scores handed back to it.
+struct HeardSelection : orvex::BoardSongSelection {
+    std::vector<std::pair<int, std::string>>* best = nullptr;
+    std::optional<SelectedTrack> BoardSelectedTrack() const override { return std::nullopt; }
+    void RefreshBestScoreFromLeaderboard(int score, const std::string& board) override
+    {
+        best->emplace_back(score, board);
+    }
+};
+HeardSelection* s_heardSelection = nullptr;
 
 // The older panel with its three panels, fed by hand through the older
 // service's interface; the player is "ana" on the headset store's board platform.
@@ -100,7 +113,10 @@ TEST_F(PanelSwitcherTest, ThePoolOfThirtyRowsDrawsTenPerPanelAndHandsThePlayersS
     EXPECT_EQ(switcher->songTitle, "Mira - Glass Road<size=80%>\n<color=#575454>Hard</color>");
 
     std::vector<std::pair<int, std::string>> best, room;
-    orvex::LeaderboardPanelHooks::bestScoreFromBoard = [&](int s, const std::string& b) { best.emplace_back(s, b); };
+    HeardSelection selection;
+    selection.best = &best;
+    s_heardSelection = &selection;
+    engine::SceneSingletons::Register<HeardSelection, orvex::BoardSongSelection>(&s_heardSelection);
     switcher->roomScoreFromBoard.Add([&](int s, const std::string& b) { room.emplace_back(s, b); });
     LeaderboardRows around = Rows(3);
     std::get<ScoreUser>(around[1]).username = "ana";
@@ -121,6 +137,7 @@ TEST_F(PanelSwitcherTest, ThePoolOfThirtyRowsDrawsTenPerPanelAndHandsThePlayersS
     EXPECT_EQ(room, best);
     EXPECT_FALSE(On(switcher->m_preloaderObject));
     EXPECT_FALSE(switcher->isRunning);
+    s_heardSelection = nullptr;
 }
 
 TEST_F(PanelSwitcherTest, ErrorsEmptyCachesAndStoreFriendsShowTheirLayers)

@@ -23,6 +23,7 @@
 #include "stages/room/Game_Stage.h"
 #include "stages/room/Game_StagesProvider.h"
 #include "state/Game_InfoProvider.h"
+#include "support/HeardHandOver.h"
 #include "ui/pause/Game_PauseMenu.h"
 
 #include <set>
@@ -67,7 +68,7 @@ protected:
         orvex::RegisterStartupScenes();
         for (const char* scene : {"4.PreloaderRoom", "0.AWarning"})
             engine::SceneManager::RegisterScene(scene, [this, scene] { reached.push_back(scene); });
-        SessionPlayState::setTrack = [this](orvex::Game_Track& t) { handed.push_back(t.m_name); };
+        handOver.Listen([this](orvex::Game_Track& t) { handed.push_back(t.m_name); });
     }
     void TearDown() override
     {
@@ -118,6 +119,7 @@ protected:
 
     std::vector<std::string> reached;
     std::vector<std::string> handed;
+    orvex::testing::HeardHandOver handOver;
 };
 
 TEST_F(RoomTest, RoomGoesBackToTheWarningSceneWithoutLibraryOrReader)

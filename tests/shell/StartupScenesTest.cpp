@@ -18,6 +18,7 @@
 #include "state/InfoProviderSession.h"
 #include "state/InfoProviderSettings.h"
 #include "state/InfoProviderStatics.h"
+#include "support/HeardHandOver.h"
 #include "ui/widgets/OnboardingManagementController.h"
 
 namespace {
@@ -172,9 +173,9 @@ protected:
         engine::StorePlatform::ResetInstance();
         for (const char* scene : {"4.PreloaderRoom", "1.Room", "1.Room 2", "01.Stage"})
             engine::SceneManager::RegisterScene(scene, [] {});
-        SessionPlayState::setTrack = [this](orvex::Game_Track& t) {
+        handOver.Listen([this](orvex::Game_Track& t) {
             handed.push_back({t.m_name, t.m_defaultScene, t.m_difficulty});
-        };
+        });
     }
     void TearDown() override
     {
@@ -240,6 +241,7 @@ protected:
 
     orvex::OrvexsFinder* finder = nullptr;
     std::vector<Handed> handed;
+    orvex::testing::HeardHandOver handOver;
 };
 
 TEST_F(DeepLinkTest, DestinationTableSetsTheFirstLoadAction)
@@ -365,11 +367,11 @@ TEST_F(WarningSceneTest, SongLinkStartsTheSongTwoSecondsAfterTheFadeWithoutTheHu
     orvex::InfoProviderRecords::Current()->orvexSettings->Obstacles = false;  // a modifier the start resets
     std::vector<std::string> reachedAtHandOver;
     float timeAtHandOver = 0.0f;
-    SessionPlayState::setTrack = [&](orvex::Game_Track& t) {
+    handOver.Listen([&](orvex::Game_Track& t) {
         handed.push_back({t.m_name, t.m_defaultScene, t.m_difficulty});
         reachedAtHandOver = reached;
         timeAtHandOver = engine::Time::time();
-    };
+    });
     Launch(engine::PlatformKind::Oculus, Link("orvex_song", R"({"SongIndex":1,"Difficulty":2})"));
     StepUntil([this] { return !handed.empty() || !reached.empty(); }, 72 * 10);
 

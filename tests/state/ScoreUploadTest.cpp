@@ -4,6 +4,7 @@
 #include "state/Game_InfoProvider.h"
 #include "state/PlatformStatus.h"
 #include "state/ScoreSender.h"
+#include "support/StatsUserIdFrom.h"
 
 #include <algorithm>
 
@@ -41,7 +42,7 @@ protected:
         info = CreateProvider();
         ASSERT_NE(info, nullptr);
         info->TrackName = "Glass Road";
-        Game_InfoProvider::userId = [] { return std::string("user-7"); };
+        user.Use();
         PlatformStatus::SetMyUserName("ana_vr");
         PlatformStatus::SetUserNonce("proof");
         GameServerSession::SALTED_KEY = "0123456789abcdef0123456789abcdef";
@@ -68,6 +69,7 @@ protected:
     Game_InfoProvider* info = nullptr;
     RecordingSender sender;
     std::vector<bool>& sends = sender.sends;
+    orvex::testing::StatsUserIdFrom user{[] { return std::string("user-7"); }};
 };
 
 TEST_F(ScoreUploadTest, SendsOnlyOutsidePartyModeWithTheUserProofAndTheSessionKey)

@@ -8,6 +8,7 @@
 #include "editor/charts/SerializerFixture.h"
 #include "engine/services/Analytics.h"
 #include "state/Game_InfoProvider.h"
+#include "support/HeardHandOver.h"
 
 #include <set>
 
@@ -129,10 +130,10 @@ protected:
         DirectPlay::random().InitState(11);
         for (const char* scene : {"4.PreloaderRoom", "1.Room", "1.Room 2"})
             engine::SceneManager::RegisterScene(scene, [] {});
-        SessionPlayState::setTrack = [this](orvex::Game_Track& t) {
+        handOver.Listen([this](orvex::Game_Track& t) {
             handed.push_back({t.m_name, t.LeaderboardHash, t.m_defaultScene, t.m_LeaderboardName,
                               t.OculusLeaderboardName, t.m_difficulty, t.CanUpdateLeaderboard, t.IsCustomSong});
-        };
+        });
     }
 
     void TearDown() override
@@ -178,6 +179,7 @@ protected:
 
     orvex::OrvexsFinder* finder = nullptr;
     std::vector<Handed> handed;
+    orvex::testing::HeardHandOver handOver;
 };
 
 TEST_F(DirectPlayTest, RandomPlayEndsInTheMenuOnceEveryDistinctSongIsPlayed)

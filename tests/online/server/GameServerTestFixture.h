@@ -12,6 +12,7 @@
 #include "state/HMD.h"
 #include "support/ClosedPort.h"
 #include "support/StateTestFixture.h"
+#include "support/StatsUserIdFrom.h"
 
 #include <algorithm>
 #include <chrono>
@@ -60,8 +61,7 @@ protected:
         auto* manager = Util_PlatformManager::s_instance;
         (void)manager;
         GameServerClient::Build();
-        // The user id of the state's lines, as a build that files by the platform id has it.
-        Game_InfoProvider::userId = [] { return GameServerClient::PlatformUserId(); };
+        platformUserId.Use();
         completeToken = Game_InfoProvider::UserAuthenticationCompleteAction.Add([this] { ++completed; });
         engine::Runtime::SetAwaitBackgroundWork(true);
         Frames(6);
@@ -126,6 +126,8 @@ protected:
     std::unique_ptr<TestGameServer> server;
     int completed = 0;
     std::uint64_t completeToken = 0;
+    // The user id of the state's lines, as a build that files by the platform id has it.
+    orvex::testing::StatsUserIdFrom platformUserId{[] { return GameServerClient::PlatformUserId(); }};
 };
 
 }  // namespace statetest

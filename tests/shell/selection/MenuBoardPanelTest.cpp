@@ -6,8 +6,9 @@
 #include "online/server/GameServerClient.h"
 #include "online/views/LeaderboardManagementController.h"
 #include "rig/ExtraSFXAudioController.h"
+#include "state/BoardSongSelection.h"
 #include "state/InfoProviderSession.h"
-#include "state/LeaderboardPanelHooks.h"
+#include "support/HeardHandOver.h"
 #include "ui/widgets/VRKey.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,7 @@ namespace {
 
 using namespace menutest;
 using Board = orvex::LeaderboardManagementController;
-using Hooks = orvex::LeaderboardPanelHooks;
+using orvex::BoardSongSelection;
 
 class MenuBoardPanelTest : public MenuTest {};
 
@@ -34,8 +35,9 @@ TEST_F(MenuBoardPanelTest, TheSongPanelHoldsTheBoardPanelWhichReadsTheSelectedTr
     track.m_name = "Neon";
     track.m_author = "Iva";
     track.m_LeaderboardName = "neon-board";
-    ASSERT_TRUE(Hooks::selectedTrack);
-    const auto selected = Hooks::selectedTrack();
+    BoardSongSelection* selection = BoardSongSelection::Current();
+    ASSERT_EQ(selection, static_cast<BoardSongSelection*>(menu));
+    const auto selected = selection->BoardSelectedTrack();
     ASSERT_TRUE(selected);
     EXPECT_EQ(selected->name, "Neon");
     EXPECT_EQ(selected->leaderboardName, "neon-board");
@@ -54,7 +56,7 @@ TEST_F(MenuBoardPanelTest, TheSongPanelHoldsTheBoardPanelWhichReadsTheSelectedTr
     board->Interface__OnLeaderboardTypeSelected(0);
     EXPECT_EQ(sounds->lastPlayedClip, 2);
 
-    Hooks::bestScoreFromBoard(4321, "neon-board");
+    selection->RefreshBestScoreFromLeaderboard(4321, "neon-board");
     EXPECT_EQ(menu->songBestScoreField->text(), "<color=#575454>best score</color> 4,321");
 }
 
@@ -71,7 +73,8 @@ TEST_F(MenuBoardPanelTest, AChallengeGoneFromTheListBringsTheMenuBackAfterTheFad
     client->InGameChallenges.filteredChallengeList.clear();
     client->CurrentSelectedChallengeIndex = 3;
     std::vector<std::string> handed;
-    SessionPlayState::setTrack = [&](orvex::Game_Track& track) { handed.push_back(track.m_name); };
+    orvex::testing::HeardHandOver handOver;
+    handOver.Listen([&](orvex::Game_Track& track) { handed.push_back(track.m_name); });
     reached.clear();
 
     Board* board = Board::s_instance;

@@ -13,6 +13,7 @@
 #include "state/InfoProviderStatics.h"
 #include "state/LeaderboardModifier.h"
 #include "state/ModifierSelection.h"
+#include "support/HeardHandOver.h"
 
 namespace charttest {
 namespace {
@@ -33,9 +34,9 @@ protected:
         engine::Analytics::Reset();
         orvex::DirectPlay::random().InitState(5);
         for (const char* scene : {"4.PreloaderRoom", "1.Room"}) engine::SceneManager::RegisterScene(scene, [] {});
-        SessionPlayState::setTrack = [this](orvex::Game_Track& t) {
+        handOver.Listen([this](orvex::Game_Track& t) {
             handed.push_back({t.m_name, t.m_defaultScene, t.m_difficulty});
-        };
+        });
         orvex::ModifierSelection::ResetAllSelectedModifiers();
         auto* object = engine::GameObject::Create("[OrvexsFinder]");
         object->SetActive(false);
@@ -82,6 +83,7 @@ protected:
         TrackDifficulty difficulty;
     };
     std::vector<Handed> handed;
+    orvex::testing::HeardHandOver handOver;
     GameServerClient* client = nullptr;
 };
 
