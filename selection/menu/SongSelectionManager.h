@@ -19,6 +19,7 @@
 #include "state/RoomGlue.h"
 #include "state/SpinSettings.h"
 #include "state/SpiralPanelHooks.h"
+#include "versus/VersusSeams.h"
 #include <memory>
 
 #include <array>
@@ -81,6 +82,7 @@ class SongSelectionManager : public engine::Behaviour,
                              public SpiralPanelSongSelection,
                              public MenuMusic,
                              public RoomMenu,
+                             public Versus::VersusSongSelection,
                              public engine::RoomCallbacks {
 public:
     SongSelectionManager();
@@ -661,6 +663,8 @@ public:
     void OpenMultiplayerGameStartCounter() override;
     // A new host's room panel loads the song again on its next refresh.
     void MarkHostWasChanged() override { theHostWasChanged = true; }
+    // The versus host hands the selected song's name to the server.
+    std::string VersusSelectedTrackName() const override;
     void OpenMultiplayerNotAllReadyPanel();
     void MultiplayerRoomPlayButtonAction();
     void SendTryLevelStartEvent();

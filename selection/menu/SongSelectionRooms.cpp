@@ -521,6 +521,11 @@ void SongSelectionManager::OpenMultiplayerPasswordChecFailMenu(const std::string
 void SongSelectionManager::OpenMultiplayerNotAllReadyPanel() { m_rooms->OpenMultiplayerNotAllReadyPanel(); }
 void SongSelectionManager::OpenMultiplayerGameStartCounter() { m_rooms->OpenMultiplayerGameStartCounter(); }
 void SongSelectionManager::MultiplayerRoomPlayButtonAction() { m_rooms->MultiplayerRoomPlayButtonAction(); }
+
+std::string SongSelectionManager::VersusSelectedTrackName() const
+{
+    return selectedGameTrack ? selectedGameTrack->TrackName() : std::string();
+}
 void SongSelectionManager::SendTryLevelStartEvent() { m_rooms->SendTryLevelStartEvent(); }
 void SongSelectionManager::UpdateStartCounterDisplay() { m_rooms->UpdateStartCounterDisplay(); }
 void SongSelectionManager::TullasReadyMultiplayerAnnounce() { m_rooms->TullasReadyMultiplayerAnnounce(); }
