@@ -9,6 +9,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RecycledList.h"
 #include "engine/ui/Text.h"
+#include "multiplayer/RoomPanelMenu.h"
 #include "state/RoomEvents.h"
 #include "state/RoomGlue.h"
 
@@ -60,6 +61,9 @@ public:
     };
 
     // --- scene values ---
+    // The menu that carries the panel, handed over by the builder that places
+    // it (BuildRoomPanel); without one the panel asks nothing of a menu.
+    std::shared_ptr<RoomPanelMenu> menu;
     float iconOffset = 0.6f;
     ModifierIcon accuracyIcon, forceIcon, colliderSizeIcon, haloIcon, noFailIcon, njsIcon, noteSizeIcon, obstaclesIcon,
         lifeIcon, rainbowIcon, gridScaleIcon, vanishIcon, spinModeIcon, spinIntensityIcon, spiralIntensityIcon,
