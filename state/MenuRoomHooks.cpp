@@ -25,7 +25,6 @@ ENGINE_HOOK("MenuRoomHooks::sendSelectedPowerupsEvent", orvex::MenuRoomHooks::Ge
 ENGINE_HOOK("MenuRoomHooks::clearAvatarJoinedRoom", orvex::MenuRoomHooks::Get().clearAvatarJoinedRoom);
 ENGINE_HOOK("MenuRoomHooks::setTextureForGPUSkinning", orvex::MenuRoomHooks::Get().setTextureForGPUSkinning);
 ENGINE_HOOK("MenuRoomHooks::restoreTextureValue", orvex::MenuRoomHooks::Get().restoreTextureValue);
-ENGINE_HOOK("MenuRoomHooks::tryPlaySelectedChallenge", orvex::MenuRoomHooks::Get().tryPlaySelectedChallenge);
 ENGINE_HOOK("MenuRoomHooks::showPowerupEnableButtons", orvex::MenuRoomHooks::Get().showPowerupEnableButtons);
 ENGINE_HOOK("MenuRoomHooks::syncPowerupPanelAfterEvent", orvex::MenuRoomHooks::Get().syncPowerupPanelAfterEvent);
 ENGINE_HOOK("MenuRoomHooks::clearRoomPlayerCells", orvex::MenuRoomHooks::Get().clearRoomPlayerCells);

@@ -20,8 +20,6 @@ struct MenuRoomHooks {
     // while in a room, and the player's own quality back when the room is left.
     std::function<void()> setTextureForGPUSkinning;
     std::function<void()> restoreTextureValue;
-    // Starts the selected online challenge's song, once the menu has faded.
-    std::function<void()> tryPlaySelectedChallenge;
     // The room's power-up settings panel: its enable buttons follow the
     // local player's role, and it shows the choice event 8 brought.
     std::function<void()> showPowerupEnableButtons;
