@@ -21,7 +21,6 @@
 #include "multiplayer/MultiplayerRoomProvider.h"
 #include "multiplayer/OrvexSessionPlayer.h"
 #include "state/Game_InfoProvider.h"
-#include "state/MenuRoomHooks.h"
 #include "state/RoomGlue.h"
 #include "state/SessionPlayerState.h"
 
@@ -220,7 +219,9 @@ void MultiplayerRoomController::Awake()
     engine::SceneSingletons::Register<MultiplayerRoomController, RoomPanelView>(&Instance);
     // A session player that enters the room's table shows in the list at once:
     // the room glue finds the scene's panel as the player list.
-    engine::SceneSingletons::Register<MultiplayerRoomController, RoomPlayerList>(&s_scenePanel);
+    // The menu's room play key, lobby and hand-over and the power-up
+    // settings find it as the menu's room panel.
+    engine::SceneSingletons::Register<MultiplayerRoomController, RoomPlayerList, MenuRoomPanel>(&s_scenePanel);
     HookMenu();
 }
 
@@ -263,27 +264,26 @@ void MultiplayerRoomController::OnDestroy()
             nullptr;
     coverTexture.reset();
     if (coverImage) coverImage->setTexture(nullptr);
-    if (auto& hooks = MenuRoomHooks::Get(); hooks.clearAvatarJoinedRoom) hooks.clearAvatarJoinedRoom();
+    ClearAvatarJoinedRoom();
 }
 
 void MultiplayerRoomController::HookMenu()
 {
-    auto& hooks = MenuRoomHooks::Get();
-    hooks.totalNotReady = [] { return s_scenePanel ? s_scenePanel->TotalNotReady() : 0; };
-    hooks.sendSelectedPowerupsEvent = [] {
-        if (s_scenePanel) s_scenePanel->SendSelectedPowerupsEvent();
-    };
-    hooks.clearAvatarJoinedRoom = [] {
-        if (auto* lobby = MultiplayerAvatarPositionController::s_instance) lobby->SetJoinedRoom(false);
-    };
-    hooks.clearRoomPlayerCells = [] {
-        if (s_scenePanel && s_scenePanel->playersList) s_scenePanel->playersList->ClearCells();
-    };
     auto& glue = RoomGlueHooks::Get();
     // The room voice's recorder runs while connected to the room service.
     glue.setVoiceRecording = [](bool record) {
         if (engine::VoiceClient* voice = Rooms().voice()) voice->SetRecorderStarted(record);
     };
+}
+
+void MultiplayerRoomController::ClearAvatarJoinedRoom()
+{
+    if (auto* lobby = MultiplayerAvatarPositionController::s_instance) lobby->SetJoinedRoom(false);
+}
+
+void MultiplayerRoomController::ClearRoomPlayerCells()
+{
+    if (playersList) playersList->ClearCells();
 }
 
 // --- the loading look and the full refresh ---
@@ -396,7 +396,7 @@ void MultiplayerRoomController::PlayerStillPlayingCheck()
     } else {
         Show(waitForSongMessage, false);
     }
-    if (auto& hooks = MenuRoomHooks::Get(); hooks.showPowerupEnableButtons) hooks.showPowerupEnableButtons();
+    if (auto* powerups = engine::SceneSingletons::Find<PowerupPanelView>()) powerups->ShowEnableButtons();
 }
 
 void MultiplayerRoomController::RefrehsPlayersList()
@@ -654,7 +654,7 @@ void MultiplayerRoomController::SendSelectedPowerupsEvent()
 void MultiplayerRoomController::HandleSelectedPowerupsData(const Json& data)
 {
     RoomEvents::HandleSelectedPowerupsData(data);
-    if (auto& hooks = MenuRoomHooks::Get(); hooks.syncPowerupPanelAfterEvent) hooks.syncPowerupPanelAfterEvent();
+    if (auto* powerups = engine::SceneSingletons::Find<PowerupPanelView>()) powerups->SyncPanelAfterEventReceived();
 }
 
 // --- cover and preview ---

@@ -10,6 +10,7 @@
 #include "engine/ui/RecycledList.h"
 #include "engine/ui/Text.h"
 #include "multiplayer/RoomPanelMenu.h"
+#include "state/MenuRoomHooks.h"
 #include "state/RoomEvents.h"
 #include "state/RoomGlue.h"
 
@@ -45,7 +46,8 @@ class SessionPlayerState;
 class MultiplayerRoomController : public engine::Behaviour,
                                   public engine::RoomCallbacks,
                                   public RoomPlayerList,
-                                  public RoomPanelView {
+                                  public RoomPanelView,
+                                  public MenuRoomPanel {
 public:
     static inline MultiplayerRoomController* Instance = nullptr;
     // The scene's panel, shown or not: the menu's play key counts the ready
@@ -156,7 +158,7 @@ public:
     void SendSelectedTrackEvent(const std::string& trackName, const std::string& trackAuthor, const std::string& hash,
                                 bool forceStageExperienceOnPlay);
     // Event 8 with the power-up mode and switches, to the whole room.
-    void SendSelectedPowerupsEvent();
+    void SendSelectedPowerupsEvent() override;
     // Event 1 as every player applies it.
     void FillSelectedTrackData(const nlohmann::json& data) override;
     // Event 8 as every player applies it; the power-up panel follows.
@@ -186,7 +188,11 @@ public:
     // Session players in a song.
     int TotalPlaying() const;
     // Session players neither set as ready nor the host.
-    int TotalNotReady() const;
+    int TotalNotReady() const override;
+    // The lobby space leaves its joined-room state.
+    void ClearAvatarJoinedRoom() override;
+    // Drops the player list's recycled cells before the menu scene goes.
+    void ClearRoomPlayerCells() override;
     bool IsHostPlaying() const;
 
     // The time-left text of a "com.orvex.estimateTime" value: minutes and

@@ -301,7 +301,7 @@ void SongSelectionHandOver::ClearScrollListItems()
         playlists->ClearScroolCells();
     if (ProfilesManagementController* profiles = ProfilesManagementController::s_instance) profiles->ClearScroolCells();
     if (g.multiplayerRoomProvider) g.multiplayerRoomProvider->ClearScroolCells();
-    if (const auto& players = MenuRoomHooks::Get().clearRoomPlayerCells) players();
+    if (auto* room = engine::SceneSingletons::Find<MenuRoomPanel>()) room->ClearRoomPlayerCells();
 }
 
 // ---------------------------------------------------------------- the menu's names (SongSelectionHandOver)

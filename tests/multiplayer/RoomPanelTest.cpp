@@ -46,6 +46,27 @@ engine::RoomService& Rooms() { return engine::RoomService::Instance(); }
 
 std::string S(const std::string& key) { return Game_InfoProvider::GetString(key); }
 
+// The power-up settings panel as the room panel reaches it: counts its
+// redraws while its slot holds it.
+struct CountedPowerupPanel : orvex::PowerupPanelView {
+    static inline CountedPowerupPanel* s_instance = nullptr;
+    int enableButtons = 0;
+    int syncs = 0;
+    CountedPowerupPanel()
+    {
+        s_instance = this;
+        engine::SceneSingletons::Register<CountedPowerupPanel, orvex::PowerupPanelView>(&s_instance);
+    }
+    ~CountedPowerupPanel() override
+    {
+        if (s_instance == this) s_instance = nullptr;
+    }
+    CountedPowerupPanel(const CountedPowerupPanel&) = delete;
+    CountedPowerupPanel& operator=(const CountedPowerupPanel&) = delete;
+    void ShowEnableButtons() override { ++enableButtons; }
+    void SyncPanelAfterEventReceived() override { ++syncs; }
+};
+
 class RoomPanelTest : public statetest::StateTest {
 protected:
     void SetUp() override
@@ -557,10 +578,9 @@ TEST_F(RoomPanelTest, AnUnreadablePreviewIsLoggedAndPlaysNothing)
 
 TEST_F(RoomPanelTest, PlayersComingAndGoingRefreshThePanelAndTheHostClearsAStalePlayingMark)
 {
-    int enableButtons = 0, powerupSyncs = 0;
-    auto& hooks = orvex::MenuRoomHooks::Get();
-    hooks.showPowerupEnableButtons = [&] { ++enableButtons; };
-    hooks.syncPowerupPanelAfterEvent = [&] { ++powerupSyncs; };
+    CountedPowerupPanel powerups;
+    const int& enableButtons = powerups.enableButtons;
+    const int& powerupSyncs = powerups.syncs;
     Host();
     AddMe();
     auto* panel = MakePanel();
