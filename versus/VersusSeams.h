@@ -16,7 +16,8 @@ public:
 
 // The menu's selected song, whose name the versus host hands to the server.
 // SongSelectionManager (selection, placed in the menu room "1.Room" by
-// BuildMenuRoom) answers as this while it is the scene's menu.
+// BuildMenuControllerRoom, shell/MenuRoomScene.cpp) answers as this while it
+// is the scene's menu.
 class VersusSongSelection {
 public:
     virtual ~VersusSongSelection() = default;

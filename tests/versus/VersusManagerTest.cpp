@@ -41,6 +41,13 @@ using Bytes = engine::Bytes;
 struct StandInSongSelection : orvex::Versus::VersusSongSelection {
     static inline StandInSongSelection* s_instance = nullptr;
     std::string track;
+    StandInSongSelection() = default;
+    ~StandInSongSelection() override
+    {
+        if (s_instance == this) s_instance = nullptr;
+    }
+    StandInSongSelection(const StandInSongSelection&) = delete;
+    StandInSongSelection& operator=(const StandInSongSelection&) = delete;
     std::string VersusSelectedTrackName() const override { return track; }
     void Answer()
     {
@@ -52,6 +59,13 @@ struct StandInSongSelection : orvex::Versus::VersusSongSelection {
 struct StandInDriver : orvex::Versus::VersusDriver {
     static inline StandInDriver* s_instance = nullptr;
     int quits = 0;
+    StandInDriver() = default;
+    ~StandInDriver() override
+    {
+        if (s_instance == this) s_instance = nullptr;
+    }
+    StandInDriver(const StandInDriver&) = delete;
+    StandInDriver& operator=(const StandInDriver&) = delete;
     void QuitGameFromMP() override { ++quits; }
     void Answer()
     {
