@@ -3,13 +3,13 @@
 #include "engine/core/CensusEntry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneSingletons.h"
 #include "engine/core/Transform.h"
 #include "engine/services/AvatarService.h"
 #include "state/DisplayAndAudioOptions.h"
 #include "state/ErrorLogWriter.h"
 #include "state/InfoProviderSettings.h"
 #include "state/InfoProviderStatics.h"
-#include "state/MenuRoomHooks.h"
 
 #include <algorithm>
 
@@ -36,14 +36,9 @@ void Avatar2Enabler::Awake()
     instance = this;
     engine::DontDestroyOnLoad(gameObject());
     // The menu raises the texture quality on joining a room and restores it
-    // on leaving; the switcher that lives then answers.
-    auto& hooks = MenuRoomHooks::Get();
-    hooks.setTextureForGPUSkinning = [] {
-        if (instance) instance->SetTextureForGPUSkinning();
-    };
-    hooks.restoreTextureValue = [] {
-        if (instance) instance->RestoreTextureValue();
-    };
+    // on leaving; the switcher that lives then answers. Exposed, not
+    // registered: it outlives the scenes, so their clearing leaves it.
+    engine::SceneSingletons::Expose<Avatar2Enabler, MenuAvatarTextures>(&instance);
     auto& platform = engine::AvatarPlatform::Default();
     if (!platform.InitialisationStarted()) platform.StartInitialisation();
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/SceneManager.h"
 #include "engine/services/FitnessWatch.h"
+#include "state/MenuRoomHooks.h"
 
 #include <string>
 #include <vector>
@@ -28,7 +29,7 @@ protected:
 // Switches the player's own body between the legacy avatar (the rig's hands)
 // and the platform's newer avatar, and keeps the texture quality the newer
 // avatar's skinning needs. One instance, kept across scenes.
-class Avatar2Enabler : public engine::Behaviour {
+class Avatar2Enabler : public engine::Behaviour, public MenuAvatarTextures {
 public:
     static inline Avatar2Enabler* instance = nullptr;
 
@@ -58,8 +59,8 @@ public:
 
     void EnableAvatar2();
     void DisableAvatar2();
-    void SetTextureForGPUSkinning();
-    void RestoreTextureValue();
+    void SetTextureForGPUSkinning() override;
+    void RestoreTextureValue() override;
     bool Avatar2Loaded() const { return avatar2object.get() != nullptr; }
     engine::GameObject* GetLocalAvatar2() const { return avatar2object.get(); }
     void CreateAvatar2();

@@ -7,7 +7,6 @@
 #include "engine/core/CensusEntry.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/render/Texture.h"
 #include "engine/services/VoiceClient.h"
@@ -21,9 +20,7 @@
 #include "multiplayer/MultiplayerPlayerSettings.h"
 #include "multiplayer/MultiplayerRoomProvider.h"
 #include "multiplayer/OrvexSessionPlayer.h"
-#include "multiplayer/RoomPanelMenu.h"
 #include "state/Game_InfoProvider.h"
-#include "state/MenuRoomHooks.h"
 #include "state/RoomGlue.h"
 #include "state/SessionPlayerState.h"
 
@@ -222,7 +219,9 @@ void MultiplayerRoomController::Awake()
     engine::SceneSingletons::Register<MultiplayerRoomController, RoomPanelView>(&Instance);
     // A session player that enters the room's table shows in the list at once:
     // the room glue finds the scene's panel as the player list.
-    engine::SceneSingletons::Register<MultiplayerRoomController, RoomPlayerList>(&s_scenePanel);
+    // The menu's room play key, lobby and hand-over and the power-up
+    // settings find it as the menu's room panel.
+    engine::SceneSingletons::Register<MultiplayerRoomController, RoomPlayerList, MenuRoomPanel>(&s_scenePanel);
     HookMenu();
 }
 
@@ -247,7 +246,7 @@ void MultiplayerRoomController::OnEnable()
 void MultiplayerRoomController::OnDisable()
 {
     if (Instance == this) Instance = nullptr;
-    if (auto& menu = RoomPanelMenu::Get(); menu.showLeaderboard) menu.showLeaderboard(false);
+    if (menu) menu->ShowLeaderboard(false);
     StopCoverRoutine();
     lastPreviewedItem.clear();
     if (auto* lobby = MultiplayerAvatarPositionController::s_instance) lobby->OnDisableRoom();
@@ -265,7 +264,7 @@ void MultiplayerRoomController::OnDestroy()
             nullptr;
     coverTexture.reset();
     if (coverImage) coverImage->setTexture(nullptr);
-    if (auto& hooks = MenuRoomHooks::Get(); hooks.clearAvatarJoinedRoom) hooks.clearAvatarJoinedRoom();
+    ClearAvatarJoinedRoom();
 }
 
 namespace {
@@ -289,19 +288,18 @@ RoomVoiceRecorder& VoiceRecorderLink()
 
 void MultiplayerRoomController::HookMenu()
 {
-    auto& hooks = MenuRoomHooks::Get();
-    hooks.totalNotReady = [] { return s_scenePanel ? s_scenePanel->TotalNotReady() : 0; };
-    hooks.sendSelectedPowerupsEvent = [] {
-        if (s_scenePanel) s_scenePanel->SendSelectedPowerupsEvent();
-    };
-    hooks.clearAvatarJoinedRoom = [] {
-        if (auto* lobby = MultiplayerAvatarPositionController::s_instance) lobby->SetJoinedRoom(false);
-    };
-    hooks.clearRoomPlayerCells = [] {
-        if (s_scenePanel && s_scenePanel->playersList) s_scenePanel->playersList->ClearCells();
-    };
     // The room voice's recorder runs while connected to the room service.
     RoomGlueHooks::Get().voiceRecorder = &VoiceRecorderLink();
+}
+
+void MultiplayerRoomController::ClearAvatarJoinedRoom()
+{
+    if (auto* lobby = MultiplayerAvatarPositionController::s_instance) lobby->SetJoinedRoom(false);
+}
+
+void MultiplayerRoomController::ClearRoomPlayerCells()
+{
+    if (playersList) playersList->ClearCells();
 }
 
 // --- the loading look and the full refresh ---
@@ -368,11 +366,10 @@ void MultiplayerRoomController::UpdateRoomInfoThreaded()
     Show(PrivateIcon, !visible);
 
     if (host) {
-        const auto& menu = RoomPanelMenu::Get();
-        Game_Track_Kelvo* selected = menu.selectedTrack ? menu.selectedTrack() : nullptr;
+        Game_Track_Kelvo* selected = menu ? menu->SelectedTrack() : nullptr;
         if (selected && !selected->m_name.empty()) {
             SendSelectedTrackEvent(selected->m_name, selected->m_author, selected->LeaderboardHash,
-                                   menu.forceStageExperienceOnPlay && menu.forceStageExperienceOnPlay());
+                                   menu && menu->ForceStageExperienceOnPlay());
         } else if (!Game_InfoProvider::LasPlayID.empty()) {
             SendSelectedTrackEvent(Game_InfoProvider::LasPlayID, Game_InfoProvider::LasPlayAuthorID,
                                    Game_InfoProvider::LastPlayHash, Game_InfoProvider::LastStageExperienceOnPlay);
@@ -415,7 +412,7 @@ void MultiplayerRoomController::PlayerStillPlayingCheck()
     } else {
         Show(waitForSongMessage, false);
     }
-    if (auto& hooks = MenuRoomHooks::Get(); hooks.showPowerupEnableButtons) hooks.showPowerupEnableButtons();
+    if (auto* powerups = engine::SceneSingletons::Find<PowerupPanelView>()) powerups->ShowEnableButtons();
 }
 
 void MultiplayerRoomController::RefrehsPlayersList()
@@ -498,7 +495,7 @@ void MultiplayerRoomController::LateUpdate()
         } else if (!wasReadyAnnounce && now - lastReadyAnnounce >= READY_ANNOUNCE_GAP) {
             wasReadyAnnounce = true;
             lastReadyAnnounce = now;
-            if (auto& menu = RoomPanelMenu::Get(); menu.playReadyAnnouncer) menu.playReadyAnnouncer();
+            if (menu) menu->PlayReadyAnnouncer();
         }
     }
 }
@@ -529,7 +526,6 @@ void MultiplayerRoomController::FillSelectedTrackData(const Json& data)
         LeaveRoom();
         return;
     }
-    const auto& menu = RoomPanelMenu::Get();
     SessionPlayerState* me = SessionPlayerState::Local();
     const bool host = Rooms().isMasterClient();
     try {
@@ -537,13 +533,13 @@ void MultiplayerRoomController::FillSelectedTrackData(const Json& data)
         canQueryLeaderboards = true;
         // Item 1, the sender's stage, stays the receiver's own.
         d.ApplyToSettings();
-        if (menu.setForceStageExperienceOnPlay) menu.setForceStageExperienceOnPlay(d.experience);
+        if (menu) menu->SetForceStageExperienceOnPlay(d.experience);
         if (host) Rooms().SetRoomProperties({{RoomKeys::RoomLevel, RoomEvents::RoomLevelFor(d.difficulty)}});
 
         if (d.name.empty()) {
             Show(songWrap, false);
             Show(noSongSelectedView, true);
-            if (menu.stopPreviewAudio) menu.stopPreviewAudio();
+            if (menu) menu->StopPreviewAudio();
             if (favoritesController) favoritesController->gameObject()->SetActive(false);
             Show(experienceLabel, false);
             return;
@@ -561,7 +557,7 @@ void MultiplayerRoomController::FillSelectedTrackData(const Json& data)
             ShowSongNotFound(d.name);
             return;
         }
-        if (menu.selectRoomSong) menu.selectRoomSong(*chart);
+        if (menu) menu->SelectRoomSong(*chart);
         StopCoverRoutine();
         m_coverRoutine = StartCoroutine(CoverAndPreviewRoutine());
         const bool comingSoon = chart->DisplayAsSoon;
@@ -618,9 +614,9 @@ void MultiplayerRoomController::FillSelectedTrackData(const Json& data)
         ShowIcons(shown);
 
         Show(leaderboardWrap, true);
-        if (menu.showLeaderboard) menu.showLeaderboard(true);
-        if (canQueryLeaderboards && menu.queryLeaderboard) {
-            menu.queryLeaderboard();
+        if (menu) menu->ShowLeaderboard(true);
+        if (canQueryLeaderboards && menu) {
+            menu->QueryLeaderboard();
             lastLeaderboardRefresh = Now();
         }
         Show(readyButton, !host);
@@ -639,8 +635,7 @@ void MultiplayerRoomController::FillSelectedTrackData(const Json& data)
 
 void MultiplayerRoomController::ShowSongNotFound(const std::string& name)
 {
-    const auto& menu = RoomPanelMenu::Get();
-    if (Game_Track_Kelvo* selected = menu.selectedTrack ? menu.selectedTrack() : nullptr) {
+    if (Game_Track_Kelvo* selected = menu ? menu->SelectedTrack() : nullptr) {
         selected->m_name.clear();
         selected->CanUpdateLeaderboard = false;
     }
@@ -675,7 +670,7 @@ void MultiplayerRoomController::SendSelectedPowerupsEvent()
 void MultiplayerRoomController::HandleSelectedPowerupsData(const Json& data)
 {
     RoomEvents::HandleSelectedPowerupsData(data);
-    if (auto& hooks = MenuRoomHooks::Get(); hooks.syncPowerupPanelAfterEvent) hooks.syncPowerupPanelAfterEvent();
+    if (auto* powerups = engine::SceneSingletons::Find<PowerupPanelView>()) powerups->SyncPanelAfterEventReceived();
 }
 
 // --- cover and preview ---
@@ -712,8 +707,7 @@ void MultiplayerRoomController::StopCoverRoutine()
 engine::Routine MultiplayerRoomController::CoverAndPreviewRoutine()
 {
     co_await engine::WaitForSeconds{mediaPreviewWait};
-    const auto& menu = RoomPanelMenu::Get();
-    Game_Track_Kelvo* track = menu.selectedTrack ? menu.selectedTrack() : nullptr;
+    Game_Track_Kelvo* track = menu ? menu->SelectedTrack() : nullptr;
     if (!track || track->LeaderboardHash == lastPreviewedItem) co_return;
     lastPreviewedItem = track->LeaderboardHash;
     engine::Handle<Game_Track_Kelvo> record(track);
@@ -760,7 +754,7 @@ engine::Routine MultiplayerRoomController::CoverAndPreviewRoutine()
             track->m_clip = OrvexsFinder::GetAudioFromCache(cacheKey);
         }
     }
-    if (Game_InfoProvider::MultiplayerAudioPreview() >= 1 && menu.playPreviewAudio) menu.playPreviewAudio();
+    if (Game_InfoProvider::MultiplayerAudioPreview() >= 1 && menu) menu->PlayPreviewAudio();
 }
 
 // --- players entering and leaving ---
@@ -838,7 +832,7 @@ void MultiplayerRoomController::AskChangeHost(MultiplayerPlayerItem* item)
 {
     if (!Rooms().isMasterClient() || !item || !item->baseClient) return;
     if (Game_InfoProvider* info = Game_InfoProvider::s_instance) info->nextHostTarget = item->baseClient.get();
-    if (auto& menu = RoomPanelMenu::Get(); menu.askHostChange) menu.askHostChange();
+    if (menu) menu->AskHostChange();
 }
 
 void MultiplayerRoomController::ChangeCurrentRoomHost()
@@ -978,32 +972,8 @@ bool MultiplayerRoomController::IsHostPlaying() const
     return host && host->inGame;
 }
 
-// --- the menu's reach ---
-
-RoomPanelMenu& RoomPanelMenu::Get()
-{
-    static RoomPanelMenu hooks;
-    static const bool resetHooked = [] {
-        engine::Runtime::AddResetHandler([] { Reset(); });
-        return true;
-    }();
-    (void)resetHooked;
-    return hooks;
-}
-
-void RoomPanelMenu::Reset() { Get() = RoomPanelMenu{}; }
-
 }  // namespace orvex
 
 ENGINE_COMPONENT(orvex::MultiplayerRoomController);
 
-ENGINE_HOOK("RoomPanelMenu::selectedTrack", orvex::RoomPanelMenu::Get().selectedTrack);
-ENGINE_HOOK("RoomPanelMenu::forceStageExperienceOnPlay", orvex::RoomPanelMenu::Get().forceStageExperienceOnPlay);
-ENGINE_HOOK("RoomPanelMenu::setForceStageExperienceOnPlay", orvex::RoomPanelMenu::Get().setForceStageExperienceOnPlay);
-ENGINE_HOOK("RoomPanelMenu::selectRoomSong", orvex::RoomPanelMenu::Get().selectRoomSong);
-ENGINE_HOOK("RoomPanelMenu::playPreviewAudio", orvex::RoomPanelMenu::Get().playPreviewAudio);
-ENGINE_HOOK("RoomPanelMenu::stopPreviewAudio", orvex::RoomPanelMenu::Get().stopPreviewAudio);
-ENGINE_HOOK("RoomPanelMenu::askHostChange", orvex::RoomPanelMenu::Get().askHostChange);
-ENGINE_HOOK("RoomPanelMenu::showLeaderboard", orvex::RoomPanelMenu::Get().showLeaderboard);
-ENGINE_HOOK("RoomPanelMenu::queryLeaderboard", orvex::RoomPanelMenu::Get().queryLeaderboard);
-ENGINE_HOOK("RoomPanelMenu::playReadyAnnouncer", orvex::RoomPanelMenu::Get().playReadyAnnouncer);
+ENGINE_MEMBER_HOOK(orvex::MultiplayerRoomController, menu);

@@ -9,6 +9,8 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RecycledList.h"
 #include "engine/ui/Text.h"
+#include "multiplayer/RoomPanelMenu.h"
+#include "state/MenuRoomHooks.h"
 #include "state/RoomEvents.h"
 #include "state/RoomGlue.h"
 
@@ -44,7 +46,8 @@ class SessionPlayerState;
 class MultiplayerRoomController : public engine::Behaviour,
                                   public engine::RoomCallbacks,
                                   public RoomPlayerList,
-                                  public RoomPanelView {
+                                  public RoomPanelView,
+                                  public MenuRoomPanel {
 public:
     static inline MultiplayerRoomController* Instance = nullptr;
     // The scene's panel, shown or not: the menu's play key counts the ready
@@ -60,6 +63,9 @@ public:
     };
 
     // --- scene values ---
+    // The menu that carries the panel, handed over by the builder that places
+    // it (BuildRoomPanel); without one the panel asks nothing of a menu.
+    std::shared_ptr<RoomPanelMenu> menu;
     float iconOffset = 0.6f;
     ModifierIcon accuracyIcon, forceIcon, colliderSizeIcon, haloIcon, noFailIcon, njsIcon, noteSizeIcon, obstaclesIcon,
         lifeIcon, rainbowIcon, gridScaleIcon, vanishIcon, spinModeIcon, spinIntensityIcon, spiralIntensityIcon,
@@ -152,7 +158,7 @@ public:
     void SendSelectedTrackEvent(const std::string& trackName, const std::string& trackAuthor, const std::string& hash,
                                 bool forceStageExperienceOnPlay);
     // Event 8 with the power-up mode and switches, to the whole room.
-    void SendSelectedPowerupsEvent();
+    void SendSelectedPowerupsEvent() override;
     // Event 1 as every player applies it.
     void FillSelectedTrackData(const nlohmann::json& data) override;
     // Event 8 as every player applies it; the power-up panel follows.
@@ -182,7 +188,11 @@ public:
     // Session players in a song.
     int TotalPlaying() const;
     // Session players neither set as ready nor the host.
-    int TotalNotReady() const;
+    int TotalNotReady() const override;
+    // The lobby space leaves its joined-room state.
+    void ClearAvatarJoinedRoom() override;
+    // Drops the player list's recycled cells before the menu scene goes.
+    void ClearRoomPlayerCells() override;
     bool IsHostPlaying() const;
 
     // The time-left text of a "com.orvex.estimateTime" value: minutes and
@@ -206,8 +216,8 @@ protected:
     void LateUpdate() override;
 
 private:
-    // The menu's room keys and the room events reach whichever controller
-    // the scene has.
+    // Hands the room glue the voice recorder's link, so the room voice
+    // records while connected once a room panel has woken.
     static void HookMenu();
     // Non-hosts: a listed ban leaves the room; the room-wide mute is taken.
     void CheckBan(const char* failure);

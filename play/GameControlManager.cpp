@@ -107,7 +107,7 @@ GameControlManager::~GameControlManager() = default;
 void GameControlManager::RegisterInstance()
 {
     engine::SceneSingletons::Register<GameControlManager, PlayDriverView, RunningSong, ControllerOrbsHolder, PausedSong,
-                                      Spiral::SpiralDriver, RoomDriver>(&s_instance);
+                                      Spiral::SpiralDriver, RoomDriver, Versus::VersusDriver>(&s_instance);
 }
 
 void GameControlManager::SaveSystemSettingsDirect()

@@ -30,6 +30,7 @@
 #include "state/RoomDriver.h"
 #include "state/RunningSong.h"
 #include "state/SpinSettings.h"
+#include "versus/VersusSeams.h"
 
 namespace engine {
 class AudioClip;
@@ -95,7 +96,8 @@ class GameControlManager : public engine::Behaviour,
                            public RunningSong,
                            public PausedSong,
                            public Spiral::SpiralDriver,
-                           public RoomDriver {
+                           public RoomDriver,
+                           public Versus::VersusDriver {
 public:
     static inline GameControlManager* s_instance = nullptr;
     static bool ImActive() { return s_instance != nullptr; }
@@ -309,11 +311,9 @@ public:
     engine::Routine SyncPlayersForMultiplayer();
     void SetRemainTimeRoomProperty();
     void SetFinishLevelMP(bool wasGameOverOrQuit);
-    void QuitGameFromMP();
+    // The versus host's quit.
+    void QuitGameFromMP() override;
     void FadeSongForVoiceChat(float volumeFactor) override;
-    // The versus driver hooks (the room events find the driver as the scene's
-    // RoomDriver).
-    static void RegisterRoomHooks();
     // The player chose to restart or leave: no non-stop continuation, and the
     // "returned to main menu" analytics event.
     bool isUserDirectAction = false;

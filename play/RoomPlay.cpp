@@ -13,15 +13,12 @@
 #include "play/PauseControls.h"
 #include "play/RoomPlay.h"
 #include "play/TrackController.h"
-#include "play/VersusDriverHooks.h"
 #include "stages/Game_TileManager.h"
 #include "state/Game_InfoProvider.h"
 #include "state/RoomEvents.h"
 #include "state/SessionPlayerState.h"
 
 namespace orvex {
-
-void GameControlManager::RegisterRoomHooks() { RegisterVersusDriverHooks(); }
 
 bool GameControlManager::RoomDriverActive() const { return gameObject()->activeInHierarchy(); }
 

@@ -86,7 +86,6 @@ void StageSetUp::Awake()
 {
     GameControlManager::s_instance = &g;
     GameControlManager::RegisterInstance();
-    GameControlManager::RegisterRoomHooks();
 
     // The view stays dark until the track is ready to be seen.
     if (g.NoRenderCamera && g.oculusHeadSetCamera) {

@@ -6,7 +6,7 @@
 #include "engine/core/CensusEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
-#include "engine/core/Runtime.h"
+#include "engine/core/SceneSingletons.h"
 #include "engine/services/RoomService.h"
 #include "engine/ui/Selectable.h"
 #include "engine/vr/Interactable.h"
@@ -16,7 +16,6 @@
 #include "state/InfoProviderSettings.h"
 #include "state/InfoProviderStatics.h"
 #include "state/LocalisedText.h"
-#include "state/MenuRoomHooks.h"
 #include "state/PowerupRules.h"
 
 namespace orvex {
@@ -58,7 +57,7 @@ void Show(engine::GameObject* object, bool shown)
 
 bool ModeOn() { return InfoProviderSettings::PowerupModeEnabled() != PowerupMode::None; }
 
-// The one panel whose operations the room controller's hooks reach.
+// The one panel the room controller reaches, the one enabled last.
 PowerupSettingsPanel* s_hooked = nullptr;
 
 }  // namespace
@@ -107,28 +106,15 @@ void PowerupSettingsPanel::OnDestroy() { Unhook(); }
 
 void PowerupSettingsPanel::Hook()
 {
-    static const bool resets = [] {
-        engine::Runtime::AddResetHandler([] { s_hooked = nullptr; });
-        return true;
-    }();
-    (void)resets;
     s_hooked = this;
-    auto& hooks = MenuRoomHooks::Get();
-    hooks.showPowerupEnableButtons = [] {
-        if (s_hooked) s_hooked->ShowEnableButtons();
-    };
-    hooks.syncPowerupPanelAfterEvent = [] {
-        if (s_hooked) s_hooked->SyncPanelAfterEventReceived();
-    };
+    // Exposed, not registered: the panel clears its own slot, and the scene
+    // flow's clearing of the scene singletons leaves it as it was.
+    engine::SceneSingletons::Expose<PowerupSettingsPanel, PowerupPanelView>(&s_hooked);
 }
 
 void PowerupSettingsPanel::Unhook()
 {
-    if (s_hooked != this) return;
-    s_hooked = nullptr;
-    auto& hooks = MenuRoomHooks::Get();
-    hooks.showPowerupEnableButtons = nullptr;
-    hooks.syncPowerupPanelAfterEvent = nullptr;
+    if (s_hooked == this) s_hooked = nullptr;
 }
 
 bool PowerupSettingsPanel::AcceptPress()
@@ -251,7 +237,7 @@ void PowerupSettingsPanel::UpdateButtonFocus()
 void PowerupSettingsPanel::SendEvent()
 {
     if (!IsHost()) return;
-    if (const auto& send = MenuRoomHooks::Get().sendSelectedPowerupsEvent) send();
+    if (auto* room = engine::SceneSingletons::Find<MenuRoomPanel>()) room->SendSelectedPowerupsEvent();
 }
 
 void PowerupSettingsPanel::SyncModEnabled(PowerupModItem* item, bool enabled, bool supressEvent)

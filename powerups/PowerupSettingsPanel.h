@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "state/MenuRoomHooks.h"
 
 namespace engine {
 class Button;
@@ -24,7 +25,7 @@ enum class PCategory { None = 0, Boosts = 1, Attacks = 2 };
 // goes to the whole room as event 8 through the room controller. The others
 // see the same tiles read-only, with a warning that only the host decides,
 // and redraw when the host's event has been applied.
-class PowerupSettingsPanel : public engine::Behaviour {
+class PowerupSettingsPanel : public engine::Behaviour, public PowerupPanelView {
 public:
     static constexpr float THROTTLE_SECONDS = 0.25f;
 
@@ -74,9 +75,9 @@ public:
     void MultiplayerSettingsAction(engine::Interactable& sender, const engine::InteractableEventArgs& e);
 
     // --- the room controller's calls ---
-    void ShowEnableButtons();
+    void ShowEnableButtons() override;
     // After a received event 8 was applied; the host's own echo changes nothing.
-    void SyncPanelAfterEventReceived();
+    void SyncPanelAfterEventReceived() override;
 
     void UpdateStrings();
     void UpdateCategory(PCategory category);

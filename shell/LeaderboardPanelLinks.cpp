@@ -5,11 +5,11 @@
 #include "online/server/ChallengePlay.h"
 #include "online/views/LeaderboardManagementController.h"
 #include "rig/ExtraSFXAudioController.h"
+#include "selection/menu/MenuChallengeStart.h"
 #include "selection/menu/SongSelectionManager.h"
 #include "shell/LeaderboardPanelLayout.h"
 #include "ui/widgets/VRKey.h"
 
-#include "state/MenuRoomHooks.h"
 #include <string>
 
 namespace orvex {
@@ -38,6 +38,21 @@ void PlaceBoardKeys(LMC* panel)
                     });
 }
 
+// The menu's challenge start: one that cannot start brings the menu back.
+class ChallengeStartLink : public MenuChallengeStart {
+public:
+    void TryPlaySelectedChallenge() override
+    {
+        if (!ChallengePlay::TryPlaySelectedChallenge()) DirectPlay::GoBackToMenu();
+    }
+};
+
+MenuChallengeStart& MenuChallengePlay()
+{
+    static ChallengeStartLink link;
+    return link;
+}
+
 }  // namespace
 
 void PlaceMenuLeaderboardPanel(engine::GameObject* songPanel, SongSelectionManager* menu)
@@ -51,9 +66,7 @@ void PlaceMenuLeaderboardPanel(engine::GameObject* songPanel, SongSelectionManag
     panel->playSelectedChallenge.Add([] {
         if (auto* selection = SongSelectionManager::s_instance) selection->PlaySelectedChallengeAction();
     });
-    MenuRoomHooks::Get().tryPlaySelectedChallenge = [] {
-        if (!ChallengePlay::TryPlaySelectedChallenge()) DirectPlay::GoBackToMenu();
-    };
+    MenuChallengeStart::HandOver(&MenuChallengePlay());
     menu->tryGetLeaderboardFromServer = [] {
         if (LMC::s_instance) LMC::s_instance->TryGetLeaderboardFromServer();
     };

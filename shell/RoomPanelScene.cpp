@@ -19,7 +19,6 @@
 #include "multiplayer/MultiplayerPlayerItem.h"
 #include "multiplayer/MultiplayerPlayerSettings.h"
 #include "multiplayer/MultiplayerRoomController.h"
-#include "multiplayer/RoomPanelMenu.h"
 #include "online/views/LeaderboardManagementController.h"
 #include "rig/ExtraSFXAudioController.h"
 #include "selection/menu/SongSelectionManager.h"
@@ -30,6 +29,7 @@
 #include "ui/widgets/VRKey.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 namespace orvex {
@@ -92,21 +92,34 @@ protected:
     }
 };
 
-void LinkMenu(SongSelectionManager* menu, MultiplayerRoomController* panel)
-{
-    auto& hooks = RoomPanelMenu::Get();
-    hooks.selectedTrack = [] {
+// What the room panel asks of the menu room's song selection (read through
+// its scene slot, so a menu that is gone answers nothing) and of the
+// interface sounds.
+class RoomPanelMenuLinks : public RoomPanelMenu {
+public:
+    RoomPanelMenuLinks(engine::GameObject* board, engine::GameObject* songPanel, engine::GameObject* wrap)
+        : m_board(board),
+          m_songPanel(songPanel),
+          m_wrap(wrap)
+    {
+    }
+
+    Game_Track_Kelvo* SelectedTrack() const override
+    {
         auto* m = SongSelectionManager::s_instance;
         return m ? m->SelectedGameTrack() : nullptr;
-    };
-    hooks.forceStageExperienceOnPlay = [] {
+    }
+    bool ForceStageExperienceOnPlay() const override
+    {
         auto* m = SongSelectionManager::s_instance;
         return m && m->forceStageExperienceOnPlay;
-    };
-    hooks.setForceStageExperienceOnPlay = [](bool on) {
+    }
+    void SetForceStageExperienceOnPlay(bool on) override
+    {
         if (auto* m = SongSelectionManager::s_instance) m->forceStageExperienceOnPlay = on;
-    };
-    hooks.selectRoomSong = [](const Chart& chart) {
+    }
+    void SelectRoomSong(const Chart& chart) override
+    {
         auto* m = SongSelectionManager::s_instance;
         if (!m) return;
         // The same song again (every refresh hands it over) keeps its loaded audio.
@@ -117,41 +130,56 @@ void LinkMenu(SongSelectionManager* menu, MultiplayerRoomController* panel)
             m->SetTrackDifficulty(static_cast<int>(info->CurrentDifficulty));
         m->UpdateSpinModeFromMultiplayer();
         m->UpdateSpiralModeFromMultiplayer();
-    };
-    hooks.playPreviewAudio = [] {
+    }
+    void PlayPreviewAudio() override
+    {
         if (auto* m = SongSelectionManager::s_instance) m->PlayPreviewAudio(false);
-    };
-    hooks.stopPreviewAudio = [] {
+    }
+    void StopPreviewAudio() override
+    {
         if (auto* m = SongSelectionManager::s_instance) m->StopPreviewAudio();
-    };
-    hooks.askHostChange = [] {
+    }
+    void AskHostChange() override
+    {
         if (auto* m = SongSelectionManager::s_instance) m->OpenPromptPanel(2);
-    };
+    }
     // The menu has one board panel, standing in the song panel. The room
     // panel shows it beside the room's song: it then stands in the panel's
     // board wrap (the song panel is hidden while the room shows, and so is
     // all it holds), and it goes back to the song panel when the room hides it,
     // so the song panel keeps its board.
-    engine::GameObject* songPanel = menu->songSelectionPanel;
-    auto* board = songPanel ? songPanel->GetComponentInChildren<LeaderboardManagementController>(true) : nullptr;
-    hooks.showLeaderboard = [board = engine::Handle<engine::GameObject>(board ? board->gameObject() : nullptr),
-                             songPanel = engine::Handle<engine::GameObject>(songPanel),
-                             wrap = panel->leaderboardWrap](bool shown) {
-        engine::GameObject* b = board.get();
-        engine::GameObject* place = shown ? wrap.get() : songPanel.get();
+    void ShowLeaderboard(bool shown) override
+    {
+        engine::GameObject* b = m_board.get();
+        engine::GameObject* place = shown ? m_wrap.get() : m_songPanel.get();
         // Nothing moves while the menu is being taken down.
         if (!b || !place || b->destroyRequested() || place->destroyRequested()) return;
         if (b->transform()->parent() == place->transform()) return;
         b->transform()->SetParent(place->transform(), false);
-    };
-    hooks.queryLeaderboard = [] {
+    }
+    void QueryLeaderboard() override
+    {
         auto* m = SongSelectionManager::s_instance;
         if (m && m->tryGetLeaderboardFromServer) m->tryGetLeaderboardFromServer();
-    };
-    hooks.playReadyAnnouncer = [] {
+    }
+    void PlayReadyAnnouncer() override
+    {
         if (InfoProviderSettings::AnnouncerVoice() <= 0) return;
         if (auto* sounds = ExtraSFXAudioController::s_instance) sounds->PlayExtraSFX(READY_ANNOUNCER_CLIP);
-    };
+    }
+
+private:
+    engine::Handle<engine::GameObject> m_board;
+    engine::Handle<engine::GameObject> m_songPanel;
+    engine::Handle<engine::GameObject> m_wrap;
+};
+
+void LinkMenu(SongSelectionManager* menu, MultiplayerRoomController* panel)
+{
+    engine::GameObject* songPanel = menu->songSelectionPanel;
+    auto* board = songPanel ? songPanel->GetComponentInChildren<LeaderboardManagementController>(true) : nullptr;
+    panel->menu = std::make_shared<RoomPanelMenuLinks>(board ? board->gameObject() : nullptr, songPanel,
+                                                       panel->leaderboardWrap.get());
     // The prompt hides the panel while it asks, so the panel is reached by its handle.
     menu->onHostChangeAccepted = [panel = engine::Handle<MultiplayerRoomController>(panel)] {
         if (MultiplayerRoomController* p = panel.get()) p->ChangeCurrentRoomHost();

@@ -1,37 +1,50 @@
 #pragma once
 
-#include <functional>
-
 namespace orvex {
 
-// What the menu's lobby, room and challenge keys ask of parts above the menu
-// (the room controller, the avatar platform, the platform avatar switcher,
-// the online challenge start).
-// Each is empty until that part sets it; an empty one is skipped. Every
-// engine reset empties them.
-struct MenuRoomHooks {
-    // The room controller: players neither ready nor host (none without it).
-    std::function<int()> totalNotReady;
-    // The room controller: sends the selected power-ups to the room.
-    std::function<void()> sendSelectedPowerupsEvent;
-    // The avatar platform controller leaves its joined-room state.
-    std::function<void()> clearAvatarJoinedRoom;
-    // The platform avatar switcher: the texture quality its skinning needs
-    // while in a room, and the player's own quality back when the room is left.
-    std::function<void()> setTextureForGPUSkinning;
-    std::function<void()> restoreTextureValue;
-    // Starts the selected online challenge's song, once the menu has faded.
-    std::function<void()> tryPlaySelectedChallenge;
-    // The room's power-up settings panel: its enable buttons follow the
-    // local player's role, and it shows the choice event 8 brought.
-    std::function<void()> showPowerupEnableButtons;
-    std::function<void()> syncPowerupPanelAfterEvent;
-    // The room panel drops its player list's recycled cells before the menu
-    // scene goes.
-    std::function<void()> clearRoomPlayerCells;
+// The room panel as the menu's room play key, lobby and scene hand-over and
+// the power-up settings reach it, shown or not. MultiplayerRoomController's
+// scene panel (multiplayer, placed in "1.Room" by BuildRoomPanel,
+// shell/RoomPanelScene.cpp) answers as this once it has woken, the first
+// time the room panel shows; without one the count is 0 and the rest is
+// skipped. Main thread only.
+class MenuRoomPanel {
+public:
+    virtual ~MenuRoomPanel() = default;
+    // Players neither ready nor host.
+    virtual int TotalNotReady() const = 0;
+    // Sends the selected power-ups to the room.
+    virtual void SendSelectedPowerupsEvent() = 0;
+    // The lobby space leaves its joined-room state.
+    virtual void ClearAvatarJoinedRoom() = 0;
+    // Drops the player list's recycled cells before the menu scene goes.
+    virtual void ClearRoomPlayerCells() = 0;
+};
 
-    static MenuRoomHooks& Get();
-    static void Reset();
+// The platform avatar switcher, kept across scenes: the texture quality its
+// skinning needs while in a room, and the player's own quality back when the
+// room is left. Avatar2Enabler (multiplayer, placed by PlaceAvatarSwitcher,
+// shell/MenuRoomAvatars.cpp) answers as this while it lives; the scene
+// flow's clearing of the scene singletons leaves it. Without one both are
+// skipped.
+class MenuAvatarTextures {
+public:
+    virtual ~MenuAvatarTextures() = default;
+    virtual void SetTextureForGPUSkinning() = 0;
+    virtual void RestoreTextureValue() = 0;
+};
+
+// The room's power-up settings panel as the room panel reaches it: its
+// enable buttons follow the local player's role, and it shows the choice
+// event 8 brought. PowerupSettingsPanel (powerups, placed in the room panel
+// of "1.Room" by shell/MenuRoomPowerupPanel.cpp) answers as this while it is
+// enabled; the scene flow's clearing of the scene singletons leaves it.
+class PowerupPanelView {
+public:
+    virtual ~PowerupPanelView() = default;
+    virtual void ShowEnableButtons() = 0;
+    // After a received event 8 was applied; the host's own echo changes nothing.
+    virtual void SyncPanelAfterEventReceived() = 0;
 };
 
 }  // namespace orvex

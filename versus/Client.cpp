@@ -1,9 +1,10 @@
 #include "versus/Client.h"
 
-#include "versus/VersusHooks.h"
+#include "versus/VersusSeams.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
+#include "engine/core/SceneSingletons.h"
 
 #include <exception>
 
@@ -61,12 +62,10 @@ void Client::HandleStartLevel(const std::optional<std::string>& /*playID*/)
 
 void Client::HandleExitLevel()
 {
-    if (!VersusHooks::DriverExists()) return;
+    if (!DriverExists()) return;
     engine::MainThreadQueue::Post([] {
         // The song may have ended before the queue ran.
-        if (VersusHooks::DriverExists()) {
-            if (auto& hooks = VersusHooks::Get(); hooks.quitGameFromMP) hooks.quitGameFromMP();
-        }
+        if (auto* driver = engine::SceneSingletons::Find<VersusDriver>()) driver->QuitGameFromMP();
     });
 }
 

@@ -1,7 +1,7 @@
 #include "versus/Versus_Manager.h"
 
 #include "versus/MasterServerReply.h"
-#include "versus/VersusHooks.h"
+#include "versus/VersusSeams.h"
 #include "versus/types/BSONSerializer.h"
 #include "versus/types/BaseLevel.h"
 
@@ -21,7 +21,6 @@
 namespace orvex {
 
 using Versus::Room;
-using Versus::VersusHooks;
 using namespace Versus::Types;
 
 namespace {
@@ -223,7 +222,7 @@ void Versus_Manager::RequestRoomState()
 {
     if (!IsReady()) return;
     const Room* room = GetRoom();
-    const std::string selected = VersusHooks::SelectedTrackName();
+    const std::string selected = Versus::SelectedTrackName();
     if (room && OwnedByLocalUser(*room) && !selected.empty())
         SendCurrentLevel(selected);
     else
@@ -260,7 +259,7 @@ void Versus_Manager::PlayStage()
     if (!IsReady()) return;
     const Room* room = GetRoom();
     if (!room || !room->Level || room->Level->TrackName.value_or("").empty()) return;
-    if (VersusHooks::SelectedTrackName().empty()) return;
+    if (Versus::SelectedTrackName().empty()) return;
     Send(PacketType::TryStartLevel);
 }
 

@@ -7,7 +7,7 @@
 //   ENGINE_COMPONENT(orvex::Game_Note);
 //   ENGINE_DORMANT_COMPONENT(orvex::Versus::VersusManager, "the versus mode is dormant");
 //   ENGINE_HOOK("Warn_SceneManager::startLogin", orvex::Warn_SceneManager::startLogin);
-//   ENGINE_HOOK("RoomGlueHooks::setVoiceRecording", orvex::RoomGlueHooks::Get().setVoiceRecording);
+//   ENGINE_HOOK("RoomGlueHooks::voiceRecorder", orvex::RoomGlueHooks::Get().voiceRecorder);
 //   ENGINE_MEMBER_HOOK(orvex::SongSelectionManager, setModifiersActivePanel);
 //   ENGINE_SEAM(orvex::RoomListView);
 //

@@ -18,6 +18,7 @@
 #include "engine/ui/RecycledList.h"
 #include "selection/PlaylistManagementController.h"
 #include "selection/ProfilesManagementController.h"
+#include "selection/menu/MenuChallengeStart.h"
 #include "selection/menu/SongHandOver.h"
 #include "state/Game_InfoProvider.h"
 #include "state/MenuRoomHooks.h"
@@ -271,7 +272,7 @@ engine::Routine SongSelectionHandOver::AfterFadeWait()
     ClearScrollListItems();
     Game_InfoProvider* info = Game_InfoProvider::s_instance;
     if (info && info->OnChallengePlay) {
-        if (auto& hooks = MenuRoomHooks::Get(); hooks.tryPlaySelectedChallenge) hooks.tryPlaySelectedChallenge();
+        if (MenuChallengeStart* start = MenuChallengeStart::Current()) start->TryPlaySelectedChallenge();
         g.NextSceneLoadRoutine = {};
         co_return;
     }
@@ -300,7 +301,7 @@ void SongSelectionHandOver::ClearScrollListItems()
         playlists->ClearScroolCells();
     if (ProfilesManagementController* profiles = ProfilesManagementController::s_instance) profiles->ClearScroolCells();
     if (g.multiplayerRoomProvider) g.multiplayerRoomProvider->ClearScroolCells();
-    if (const auto& players = MenuRoomHooks::Get().clearRoomPlayerCells) players();
+    if (auto* room = engine::SceneSingletons::Find<MenuRoomPanel>()) room->ClearRoomPlayerCells();
 }
 
 // ---------------------------------------------------------------- the menu's names (SongSelectionHandOver)

@@ -39,7 +39,6 @@
 #include "selection/lists/SongListSortFilterSettings.h"
 #include "selection/menu/HomeNewsPrompt.h"
 #include "selection/menu/MenuScreens.h"
-#include "selection/menu/VersusSongSelection.h"
 #include "state/Game_InfoProvider.h"
 #include "state/SceneFade.h"
 #include "state/SessionPlayerState.h"
@@ -133,8 +132,8 @@ void SongSelectionStartUp::Awake()
             [this](const std::string& song) { g.OnSongPreviewLoaded(song); });
     SongSelectionManager::s_instance = (&g);
     engine::SceneSingletons::Register<SongSelectionManager, SongListSortPanel, SpiralPanelSongSelection, MenuMusic,
-                                      RoomMenu, BoardSongSelection>(&SongSelectionManager::s_instance);
-    RegisterVersusSongSelection();
+                                      RoomMenu, BoardSongSelection, Versus::VersusSongSelection>(
+        &SongSelectionManager::s_instance);
     if (Game_InfoProvider::s_instance) Game_InfoProvider::s_instance->ClearTrackData();
     if (g.platformPreview) g.defaultPlatformHeight = g.platformPreview->transform()->localPosition().y;
     if (g.menuObjectsPreview) g.defaultMenuHeight = g.menuObjectsPreview->transform()->localPosition().y;

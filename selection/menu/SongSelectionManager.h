@@ -20,6 +20,7 @@
 #include "state/RoomGlue.h"
 #include "state/SpinSettings.h"
 #include "state/SpiralPanelHooks.h"
+#include "versus/VersusSeams.h"
 #include <memory>
 
 #include <array>
@@ -84,6 +85,7 @@ class SongSelectionManager : public engine::Behaviour,
                              public MenuMusic,
                              public RoomMenu,
                              public BoardSongSelection,
+                             public Versus::VersusSongSelection,
                              public engine::RoomCallbacks {
 public:
     SongSelectionManager();
@@ -666,6 +668,8 @@ public:
     void OpenMultiplayerGameStartCounter() override;
     // A new host's room panel loads the song again on its next refresh.
     void MarkHostWasChanged() override { theHostWasChanged = true; }
+    // The versus host hands the selected song's name to the server.
+    std::string VersusSelectedTrackName() const override;
     void OpenMultiplayerNotAllReadyPanel();
     void MultiplayerRoomPlayButtonAction();
     void SendTryLevelStartEvent();

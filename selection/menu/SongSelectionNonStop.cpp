@@ -13,10 +13,10 @@
 #include "engine/math/Random.h"
 #include "engine/services/RoomService.h"
 #include "selection/PlaylistManagementController.h"
+#include "selection/menu/MenuChallengeStart.h"
 #include "selection/menu/MenuKeyLook.h"
 #include "selection/menu/SongHandOver.h"
 #include "state/Game_InfoProvider.h"
-#include "state/MenuRoomHooks.h"
 #include "state/SceneFade.h"
 
 #include <stdexcept>
@@ -212,8 +212,8 @@ void SongSelectionNonStop::RunChallengeFade(bool afterError)
         // otherwise the challenge starts without a fade.
         if (afterError) {
             if (g.stageSceneLoader) g.stageSceneLoader->ShowPreloadedScene();
-        } else if (auto& hooks = MenuRoomHooks::Get(); hooks.tryPlaySelectedChallenge) {
-            hooks.tryPlaySelectedChallenge();
+        } else if (MenuChallengeStart* start = MenuChallengeStart::Current()) {
+            start->TryPlaySelectedChallenge();
         }
     }
 }

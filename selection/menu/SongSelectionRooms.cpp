@@ -117,7 +117,7 @@ void SongSelectionRooms::OpenMultiplayerLobbyMenu()
             } else if (!rooms.inLobby()) {
                 rooms.JoinLobby();
             }
-            if (auto& hooks = MenuRoomHooks::Get(); hooks.clearAvatarJoinedRoom) hooks.clearAvatarJoinedRoom();
+            if (auto* panel = engine::SceneSingletons::Find<MenuRoomPanel>()) panel->ClearAvatarJoinedRoom();
         } else {
             // The game server's login is still running, or it barred this user.
             QueueRoomMessage(SongSelectionManager::MSG_CANT_CONNECT);
@@ -334,7 +334,7 @@ void SongSelectionRooms::MultiplayerRoomPlayButtonAction()
     }
     // A second press while the not-all-ready view shows starts anyway.
     if (g.currentSelectedPanel != Panel::MultiplayerPasswordCheck) {
-        if (auto& hooks = MenuRoomHooks::Get(); hooks.totalNotReady && hooks.totalNotReady() >= 1) {
+        if (auto* panel = engine::SceneSingletons::Find<MenuRoomPanel>(); panel && panel->TotalNotReady() >= 1) {
             OpenMultiplayerNotAllReadyPanel();
             return;
         }
@@ -345,7 +345,7 @@ void SongSelectionRooms::MultiplayerRoomPlayButtonAction()
 
 void SongSelectionRooms::SendTryLevelStartEvent()
 {
-    if (auto& hooks = MenuRoomHooks::Get(); hooks.sendSelectedPowerupsEvent) hooks.sendSelectedPowerupsEvent();
+    if (auto* panel = engine::SceneSingletons::Find<MenuRoomPanel>()) panel->SendSelectedPowerupsEvent();
     engine::RoomService& rooms = Rooms();
     rooms.RaiseEvent(levelStartEventCode, nullptr, engine::ReceiverGroup::All, true);
     // Voice serves the lobby only.
@@ -446,7 +446,7 @@ void SongSelectionRooms::OnJoinedRoom()
     // A room shows its players' platform avatars, whose skinning needs full
     // textures; those avatars are the headset store's alone.
     if (OnHeadsetStore()) {
-        if (auto& hooks = MenuRoomHooks::Get(); hooks.setTextureForGPUSkinning) hooks.setTextureForGPUSkinning();
+        if (auto* avatars = engine::SceneSingletons::Find<MenuAvatarTextures>()) avatars->SetTextureForGPUSkinning();
     }
     Game_InfoProvider* info = Game_InfoProvider::s_instance;
     const bool hasLocalPlayer = info && info->CurrentSessionPlayer.get();
@@ -469,7 +469,7 @@ void SongSelectionRooms::OnJoinRoomFailed(const std::string& message)
 void SongSelectionRooms::OnLeftRoom()
 {
     if (OnHeadsetStore()) {
-        if (auto& hooks = MenuRoomHooks::Get(); hooks.restoreTextureValue) hooks.restoreTextureValue();
+        if (auto* avatars = engine::SceneSingletons::Find<MenuAvatarTextures>()) avatars->RestoreTextureValue();
     }
     QueueRoomMessage(SongSelectionManager::MSG_LEFT_ROOM);
 }
@@ -521,6 +521,11 @@ void SongSelectionManager::OpenMultiplayerPasswordChecFailMenu(const std::string
 void SongSelectionManager::OpenMultiplayerNotAllReadyPanel() { m_rooms->OpenMultiplayerNotAllReadyPanel(); }
 void SongSelectionManager::OpenMultiplayerGameStartCounter() { m_rooms->OpenMultiplayerGameStartCounter(); }
 void SongSelectionManager::MultiplayerRoomPlayButtonAction() { m_rooms->MultiplayerRoomPlayButtonAction(); }
+
+std::string SongSelectionManager::VersusSelectedTrackName() const
+{
+    return selectedGameTrack ? selectedGameTrack->TrackName() : std::string();
+}
 void SongSelectionManager::SendTryLevelStartEvent() { m_rooms->SendTryLevelStartEvent(); }
 void SongSelectionManager::UpdateStartCounterDisplay() { m_rooms->UpdateStartCounterDisplay(); }
 void SongSelectionManager::TullasReadyMultiplayerAnnounce() { m_rooms->TullasReadyMultiplayerAnnounce(); }

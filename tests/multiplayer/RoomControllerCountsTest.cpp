@@ -1,6 +1,7 @@
 // The room controller's readiness count and power-up event, as the menu's
 // room keys reach them.
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneSingletons.h"
 #include "engine/services/RoomService.h"
 #include "multiplayer/MultiplayerRoomController.h"
 #include "state/Game_InfoProvider.h"
@@ -51,8 +52,8 @@ protected:
 
 TEST_F(RoomControllerCountsTest, TheHostAndReadyPlayersDoNotCountAsNotReady)
 {
-    auto& hooks = orvex::MenuRoomHooks::Get();
-    EXPECT_FALSE(hooks.totalNotReady);  // no controller, no count
+    const auto roomPanel = [] { return engine::SceneSingletons::Find<orvex::MenuRoomPanel>(); };
+    EXPECT_EQ(roomPanel(), nullptr);  // no controller, no count
     auto* controller = engine::GameObject::Create("Room Panel")->AddComponent<orvex::MultiplayerRoomController>();
     const int host = engine::RoomService::Instance().localPlayer().actorNumber;
     AddPlayer(host, false);
@@ -60,16 +61,16 @@ TEST_F(RoomControllerCountsTest, TheHostAndReadyPlayersDoNotCountAsNotReady)
     Player* late = AddPlayer(host + 2, false);
     info->SessionPlayers.emplace_back();  // an empty slot
     EXPECT_EQ(controller->TotalNotReady(), 1);
-    ASSERT_TRUE(hooks.totalNotReady);
-    EXPECT_EQ(hooks.totalNotReady(), 1);
+    ASSERT_EQ(roomPanel(), controller);
+    EXPECT_EQ(roomPanel()->TotalNotReady(), 1);
     late->isSetAsReady = true;
-    EXPECT_EQ(hooks.totalNotReady(), 0);
+    EXPECT_EQ(roomPanel()->TotalNotReady(), 0);
 
     // The host's event 8 carries the room's rules as they stand, which the
     // power-up settings panel changes.
     orvex::PowerupRules::zWarp = false;
     orvex::PowerupRules::scoreMultiplierBonus = 6;
-    hooks.sendSelectedPowerupsEvent();
+    roomPanel()->SendSelectedPowerupsEvent();
     const auto& sent = engine::RoomService::Instance().sentEvents();
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(sent.back().code, 8);
@@ -83,7 +84,7 @@ TEST_F(RoomControllerCountsTest, TheHostAndReadyPlayersDoNotCountAsNotReady)
 
     engine::GameObject::Destroy(controller->gameObject());
     Frame();
-    EXPECT_EQ(hooks.totalNotReady(), 0);
+    EXPECT_EQ(roomPanel(), nullptr);  // the menu counts 0 without one
 }
 
 }  // namespace

@@ -46,6 +46,27 @@ engine::RoomService& Rooms() { return engine::RoomService::Instance(); }
 
 std::string S(const std::string& key) { return Game_InfoProvider::GetString(key); }
 
+// The power-up settings panel as the room panel reaches it: counts its
+// redraws while its slot holds it.
+struct CountedPowerupPanel : orvex::PowerupPanelView {
+    static inline CountedPowerupPanel* s_instance = nullptr;
+    int enableButtons = 0;
+    int syncs = 0;
+    CountedPowerupPanel()
+    {
+        s_instance = this;
+        engine::SceneSingletons::Register<CountedPowerupPanel, orvex::PowerupPanelView>(&s_instance);
+    }
+    ~CountedPowerupPanel() override
+    {
+        if (s_instance == this) s_instance = nullptr;
+    }
+    CountedPowerupPanel(const CountedPowerupPanel&) = delete;
+    CountedPowerupPanel& operator=(const CountedPowerupPanel&) = delete;
+    void ShowEnableButtons() override { ++enableButtons; }
+    void SyncPanelAfterEventReceived() override { ++syncs; }
+};
+
 class RoomPanelTest : public statetest::StateTest {
 protected:
     void SetUp() override
@@ -60,18 +81,7 @@ protected:
 
         songs = engine::GameObject::Create("Songs")->AddComponent<orvex::SongsProvider>();
         track = engine::GameObject::Create("Selected")->AddComponent<orvex::Game_Track_Kelvo>();
-        auto& menu = orvex::RoomPanelMenu::Get();
-        menu.selectedTrack = [this] { return track; };
-        menu.selectRoomSong = [this](const orvex::Chart& chart) {
-            selectedInMenu.push_back(chart.Name);
-            track->m_name = chart.Name;
-            track->m_author = chart.Author;
-            track->LeaderboardHash = chart.LeaderboardHash;
-            track->IsCustomSong = !chart.IsAdminOnly;
-        };
-        menu.playReadyAnnouncer = [this] { ++announced; };
-        menu.askHostChange = [this] { ++askedHostChange; };
-        menu.playPreviewAudio = [this] { ++previews; };
+        menu = std::make_shared<StandInMenu>(*this);
         logToken = engine::Log::AddCallback(
             [this](const std::string& m, const std::string&, engine::LogType) { logged.push_back(m); });
     }
@@ -164,6 +174,7 @@ protected:
         auto* object = engine::GameObject::Create("Room Panel");
         object->SetActive(false);
         auto* panel = object->AddComponent<MultiplayerRoomController>();
+        panel->menu = menu;
         const auto text = [object](const char* name) {
             return engine::GameObject::CreateChild(object, name)->AddComponent<engine::Text>();
         };
@@ -243,6 +254,34 @@ protected:
     int previews = 0;
     engine::Log::Token logToken = 0;
     std::vector<std::string> logged;
+
+    // The menu every panel made here is handed: its selected song is the
+    // fixture's record, and it writes down what the panel asks of it.
+    class StandInMenu : public orvex::RoomPanelMenu {
+    public:
+        explicit StandInMenu(RoomPanelTest& test) : t(test) {}
+        orvex::Game_Track_Kelvo* SelectedTrack() const override { return t.track; }
+        bool ForceStageExperienceOnPlay() const override { return false; }
+        void SetForceStageExperienceOnPlay(bool) override {}
+        void SelectRoomSong(const orvex::Chart& chart) override
+        {
+            t.selectedInMenu.push_back(chart.Name);
+            t.track->m_name = chart.Name;
+            t.track->m_author = chart.Author;
+            t.track->LeaderboardHash = chart.LeaderboardHash;
+            t.track->IsCustomSong = !chart.IsAdminOnly;
+        }
+        void PlayPreviewAudio() override { ++t.previews; }
+        void StopPreviewAudio() override {}
+        void AskHostChange() override { ++t.askedHostChange; }
+        void ShowLeaderboard(bool) override {}
+        void QueryLeaderboard() override {}
+        void PlayReadyAnnouncer() override { ++t.announced; }
+
+    private:
+        RoomPanelTest& t;
+    };
+    std::shared_ptr<StandInMenu> menu;
 };
 
 TEST_F(RoomPanelTest, TheHostsRefreshHandsOverTheMenuSongOrTheLastOneThenThePowerups)
@@ -539,10 +578,9 @@ TEST_F(RoomPanelTest, AnUnreadablePreviewIsLoggedAndPlaysNothing)
 
 TEST_F(RoomPanelTest, PlayersComingAndGoingRefreshThePanelAndTheHostClearsAStalePlayingMark)
 {
-    int enableButtons = 0, powerupSyncs = 0;
-    auto& hooks = orvex::MenuRoomHooks::Get();
-    hooks.showPowerupEnableButtons = [&] { ++enableButtons; };
-    hooks.syncPowerupPanelAfterEvent = [&] { ++powerupSyncs; };
+    CountedPowerupPanel powerups;
+    const int& enableButtons = powerups.enableButtons;
+    const int& powerupSyncs = powerups.syncs;
     Host();
     AddMe();
     auto* panel = MakePanel();

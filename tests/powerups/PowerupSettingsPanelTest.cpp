@@ -6,6 +6,7 @@
 #include "powerups/PowerupModItem.h"
 #include "powerups/TabFocus.h"
 
+#include "engine/core/SceneSingletons.h"
 #include "engine/render/Animator.h"
 #include "engine/services/RoomService.h"
 #include "engine/ui/EventSystem.h"
@@ -40,16 +41,23 @@ struct FakeTab : engine::Behaviour, orvex::TabFocus {
 };
 
 // What the room controller does with event 8: sends the room's rules, and on
-// receipt applies them and lets the panel redraw.
-struct RoomControllerStandIn : engine::RoomCallbacks {
+// receipt applies them and lets the panel redraw. It answers as the menu's
+// room panel while its slot holds it.
+struct RoomControllerStandIn : engine::RoomCallbacks, orvex::MenuRoomPanel {
+    static inline RoomControllerStandIn* s_instance = nullptr;
     int received = 0;
     void OnEvent(const engine::RoomEvent& e) override
     {
         if (e.code != 8) return;
         ++received;
         orvex::RoomEvents::HandleSelectedPowerupsData(e.content);
-        if (const auto& sync = orvex::MenuRoomHooks::Get().syncPowerupPanelAfterEvent) sync();
+        if (auto* panel = engine::SceneSingletons::Find<orvex::PowerupPanelView>())
+            panel->SyncPanelAfterEventReceived();
     }
+    int TotalNotReady() const override { return 0; }
+    void SendSelectedPowerupsEvent() override { Send(); }
+    void ClearAvatarJoinedRoom() override {}
+    void ClearRoomPlayerCells() override {}
     static void Send()
     {
         const orvex::PowerupSwitches s{PowerupRules::scoreMultiplier,
@@ -84,7 +92,9 @@ protected:
         rooms.CreateRoom("room", orvex::RoomEvents::MakeRoomOptions(true));
         rooms.DispatchCallbacks();
         ASSERT_TRUE(rooms.isMasterClient());
-        orvex::MenuRoomHooks::Get().sendSelectedPowerupsEvent = [] { RoomControllerStandIn::Send(); };
+        RoomControllerStandIn::s_instance = &controller;
+        engine::SceneSingletons::Register<RoomControllerStandIn, orvex::MenuRoomPanel>(
+            &RoomControllerStandIn::s_instance);
     }
     void TearDown() override
     {
@@ -325,7 +335,7 @@ TEST_F(PowerupSettingsPanelTest, AGuestRedrawsFromTheHostsEvent)
     MakePanel();
     BecomeGuest();
     const int host = Rooms().currentRoom()->masterClientId;
-    orvex::MenuRoomHooks::Get().showPowerupEnableButtons();
+    engine::SceneSingletons::Find<orvex::PowerupPanelView>()->ShowEnableButtons();
     EXPECT_FALSE(panel->enableButton->activeSelf());
     EXPECT_FALSE(panel->disableButton->activeSelf());
     EXPECT_TRUE(panel->hostWarningWrap->activeSelf());
@@ -353,29 +363,27 @@ TEST_F(PowerupSettingsPanelTest, AGuestRedrawsFromTheHostsEvent)
     Rooms().SimulatePlayerLeft(host);
     Rooms().DispatchCallbacks();
     ASSERT_TRUE(Rooms().isMasterClient());
-    orvex::MenuRoomHooks::Get().showPowerupEnableButtons();
+    engine::SceneSingletons::Find<orvex::PowerupPanelView>()->ShowEnableButtons();
     EXPECT_TRUE(panel->enableButton->activeSelf());
     EXPECT_FALSE(panel->disableButton->activeSelf());
     EXPECT_FALSE(panel->hostWarningWrap->activeSelf());
 }
 
-TEST_F(PowerupSettingsPanelTest, TheHooksFollowThePanel)
+TEST_F(PowerupSettingsPanelTest, TheRoomControllerReachesThePanelWhileItIsEnabled)
 {
+    const auto reached = [] { return engine::SceneSingletons::Find<orvex::PowerupPanelView>(); };
     MakePanel();
-    auto& hooks = orvex::MenuRoomHooks::Get();
-    EXPECT_TRUE(hooks.showPowerupEnableButtons);
-    EXPECT_TRUE(hooks.syncPowerupPanelAfterEvent);
+    EXPECT_EQ(reached(), panel);
     panel->gameObject()->SetActive(false);
-    EXPECT_FALSE(hooks.showPowerupEnableButtons);
-    EXPECT_FALSE(hooks.syncPowerupPanelAfterEvent);
+    EXPECT_EQ(reached(), nullptr);
     panel->gameObject()->SetActive(true);
-    EXPECT_TRUE(hooks.showPowerupEnableButtons);
+    EXPECT_EQ(reached(), panel);
     engine::GameObject::Destroy(panel->gameObject());
     Frame();
-    EXPECT_FALSE(hooks.showPowerupEnableButtons);
+    EXPECT_EQ(reached(), nullptr);
 
     // Without a room controller nothing is sent and nothing fails.
-    hooks.sendSelectedPowerupsEvent = nullptr;
+    RoomControllerStandIn::s_instance = nullptr;
     MakePanel();
     Click(panel->warpItem->button);
     EXPECT_FALSE(PowerupRules::zWarp);

@@ -1,5 +1,5 @@
 #include "versus/Client.h"
-#include "versus/VersusHooks.h"
+#include "versus/VersusSeams.h"
 #include "versus/Versus_Manager.h"
 #include "versus/Versus_RoomListPanel.h"
 #include "versus/Versus_RoomPanel.h"
@@ -10,6 +10,7 @@
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/SceneSingletons.h"
 #include "engine/web/LocalServer.h"
 #include "engine/web/WebClient.h"
 #include "state/Game_InfoProvider.h"
@@ -33,8 +34,45 @@ using orvex::PlatformStatus;
 using orvex::Versus_Manager;
 using orvex::testing::LocalServer;
 using orvex::Versus::Room;
-using orvex::Versus::VersusHooks;
 using Bytes = engine::Bytes;
+
+// Stand-ins for the menu's selected song and the running song: each answers
+// while its slot holds it, as the scene's menu and driver do.
+struct StandInSongSelection : orvex::Versus::VersusSongSelection {
+    static inline StandInSongSelection* s_instance = nullptr;
+    std::string track;
+    StandInSongSelection() = default;
+    ~StandInSongSelection() override
+    {
+        if (s_instance == this) s_instance = nullptr;
+    }
+    StandInSongSelection(const StandInSongSelection&) = delete;
+    StandInSongSelection& operator=(const StandInSongSelection&) = delete;
+    std::string VersusSelectedTrackName() const override { return track; }
+    void Answer()
+    {
+        s_instance = this;
+        engine::SceneSingletons::Register<StandInSongSelection, orvex::Versus::VersusSongSelection>(&s_instance);
+    }
+};
+
+struct StandInDriver : orvex::Versus::VersusDriver {
+    static inline StandInDriver* s_instance = nullptr;
+    int quits = 0;
+    StandInDriver() = default;
+    ~StandInDriver() override
+    {
+        if (s_instance == this) s_instance = nullptr;
+    }
+    StandInDriver(const StandInDriver&) = delete;
+    StandInDriver& operator=(const StandInDriver&) = delete;
+    void QuitGameFromMP() override { ++quits; }
+    void Answer()
+    {
+        s_instance = this;
+        engine::SceneSingletons::Register<StandInDriver, orvex::Versus::VersusDriver>(&s_instance);
+    }
+};
 
 // A client whose transport the test scripts: it reports what it is told and
 // keeps what it was asked to send.
@@ -64,7 +102,6 @@ protected:
     void SetUp() override
     {
         GameTest::SetUp();
-        VersusHooks::Reset();
         PlatformStatus::SetMyID(777);
         PlatformStatus::SetMyUserName("Kel");
         Versus_Manager::SetClientFactory([this](std::string id, std::string name) {
@@ -394,9 +431,9 @@ TEST_F(VersusManagerTest, LevelPacketsCarryTheSettingsAndTheSelectedSong)
     EXPECT_EQ(client->sent[0].Type, PacketType::RoomState);
     EXPECT_FALSE(client->sent[0].HasData());
     client->sent.clear();
-    auto& hooks = VersusHooks::Get();
-    hooks.songSelectionExists = [] { return true; };
-    hooks.selectedTrackName = [] { return std::string("Lantern Run"); };
+    StandInSongSelection menu;
+    menu.track = "Lantern Run";
+    menu.Answer();
     manager->RequestRoomState();
     ASSERT_EQ(client->sent.size(), 1u);
     EXPECT_EQ(client->sent[0].GetData<BaseLevel>().TrackName, std::optional<std::string>("Lantern Run"));
@@ -409,7 +446,7 @@ TEST_F(VersusManagerTest, LevelPacketsCarryTheSettingsAndTheSelectedSong)
     roomLevel.TrackName = "Lantern Run";
     client->GetRoom()->Level = roomLevel;
     manager->PlayStage();
-    hooks.songSelectionExists = [] { return false; };
+    StandInSongSelection::s_instance = nullptr;  // the menu is gone
     manager->PlayStage();
     ASSERT_EQ(client->sent.size(), 1u);
     EXPECT_EQ(client->sent[0].Type, PacketType::TryStartLevel);
@@ -532,21 +569,17 @@ TEST_F(VersusManagerTest, StartAsksForTheRoomStateAndExitQuitsTheRunningSong)
     ASSERT_EQ(client->sent.size(), 1u);
     EXPECT_EQ(client->sent[0].Type, PacketType::RoomState);
 
-    int quits = 0;
-    bool driver = false;
-    auto& hooks = VersusHooks::Get();
-    hooks.driverExists = [&] { return driver; };
-    hooks.quitGameFromMP = [&] { ++quits; };
+    StandInDriver driver;
     const Bytes exit{static_cast<std::uint8_t>(PacketType::ExitLevel)};
     client->OnMessage(exit);
     engine::MainThreadQueue::RunPending();
-    EXPECT_EQ(quits, 0);  // no song running
+    EXPECT_EQ(driver.quits, 0);  // no song running
 
-    driver = true;
+    driver.Answer();
     client->OnMessage(exit);
-    EXPECT_EQ(quits, 0);  // queued for the main thread
+    EXPECT_EQ(driver.quits, 0);  // queued for the main thread
     engine::MainThreadQueue::RunPending();
-    EXPECT_EQ(quits, 1);
+    EXPECT_EQ(driver.quits, 1);
 }
 
 TEST_F(VersusManagerTest, ConnectionEventsReachTheMenusAndTheMicrophone)

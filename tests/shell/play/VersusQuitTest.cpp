@@ -1,10 +1,9 @@
-// The versus host's quit reaches the running song through the versus hooks
-// the driver sets when it wakes.
+// The versus host's quit reaches the running song through the interface the
+// driver answers once it wakes.
 #include "StageFixture.h"
 
 #include "engine/core/MainThreadQueue.h"
 #include "versus/Client.h"
-#include "versus/VersusHooks.h"
 
 namespace orvex::testing {
 namespace {

@@ -178,7 +178,9 @@ TEST_F(MenuRoomAvatarsTest, TheMenuAnswersForTheAvatarsWhileItIsUpAndAReturnToIt
     EXPECT_FALSE(allow->AllowMultiplayerAvatarView());
 
     // A room raises the quality; the player comes back to the menu from a song still in it.
-    orvex::MenuRoomHooks::Get().setTextureForGPUSkinning();
+    const auto avatarTextures = [] { return engine::SceneSingletons::Find<orvex::MenuAvatarTextures>(); };
+    ASSERT_NE(avatarTextures(), nullptr);
+    avatarTextures()->SetTextureForGPUSkinning();
     EXPECT_EQ(orvex::DisplayAndAudioOptions::TexQuality(), 3);
     Avatar2Enabler* first = Avatar2Enabler::instance;
     engine::SceneManager::LoadSceneNow("01.Stage");
@@ -190,7 +192,8 @@ TEST_F(MenuRoomAvatarsTest, TheMenuAnswersForTheAvatarsWhileItIsUpAndAReturnToIt
     ASSERT_NE(Avatar2Enabler::instance, nullptr);
     EXPECT_NE(Avatar2Enabler::instance, first);
     EXPECT_EQ(LinesWith("without controllers"), 1) << "the start-up check is the game's, once";
-    orvex::MenuRoomHooks::Get().restoreTextureValue();
+    ASSERT_EQ(avatarTextures(), Avatar2Enabler::instance) << "the switcher that lives answers";
+    avatarTextures()->RestoreTextureValue();
     EXPECT_EQ(orvex::DisplayAndAudioOptions::TexQuality(), 1) << "leaving the room restores the player's own quality";
 }
 

@@ -13,6 +13,7 @@
 #include "state/Game_InfoProvider.h"
 #include "state/MenuRoomHooks.h"
 #include "state/MenuRoomList.h"
+#include "state/SessionPlayerState.h"
 #include "ui/widgets/InputFieldKeyboard.h"
 #include "ui/widgets/VRKey.h"
 #include "ui/widgets/VRTKButtonHelper.h"
@@ -26,6 +27,13 @@ namespace {
 
 using namespace menutest;
 using orvex::VRKey;
+
+// A room player whose session state stands in the table without a network
+// object behind it.
+struct WaitingGuest : orvex::SessionPlayerState {
+    int owner = 0;
+    int OwnerActorNumber() const override { return owner; }
+};
 
 struct RoomListStub : orvex::MenuRoomList {
     std::string searchTerm = "old";
@@ -157,16 +165,19 @@ TEST_F(MenuRoomMultiplayerKeysTest, TheRoomPanelsPlayKeyWaitsForReadyPlayersThen
     ASSERT_EQ(menu->currentSelectedPanel, Panel::MultiplayerRoom);
     ASSERT_TRUE(menu->multiplayerRoomPanel->activeSelf());
 
-    auto& hooks = orvex::MenuRoomHooks::Get();
-    const auto keep = hooks.totalNotReady;
-    hooks.totalNotReady = [] { return 1; };
+    // A guest who has not said ready yet.
+    auto* guest = engine::GameObject::Create("Guest")->AddComponent<WaitingGuest>();
+    guest->owner = engine::RoomService::Instance().localPlayer().actorNumber + 1;
+    orvex::Game_InfoProvider::s_instance->SessionPlayers.emplace_back(guest);
+    auto* panel = engine::SceneSingletons::Find<orvex::MenuRoomPanel>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->TotalNotReady(), 1);
     ASSERT_TRUE(VRKey::Press(menu->multiplayerRoomPanel, "MultiplayerRoomPlayButtonAction"));
     EXPECT_TRUE(menu->passwordCheckNotAllReady->activeInHierarchy());
     // The view's own play key starts anyway: the loader replaces it.
     ASSERT_TRUE(VRKey::Press(menu->passwordCheckNotAllReady, "MultiplayerRoomPlayButtonAction"));
     EXPECT_FALSE(menu->passwordCheckNotAllReady->activeInHierarchy());
     EXPECT_TRUE(menu->passwordCheckLoader->activeInHierarchy());
-    hooks.totalNotReady = keep;
 }
 
 TEST_F(MenuRoomMultiplayerKeysTest, ThePackInfosNonStopKeysShuffleAndQueueTheShownList)

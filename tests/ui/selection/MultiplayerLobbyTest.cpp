@@ -59,6 +59,29 @@ struct FakeRoomList : orvex::MenuRoomList {
     void ListenRoomsLoaded(std::function<void(int)> l) override { loaded.push_back(std::move(l)); }
 };
 
+// The room panel as the play key reaches it: the players not ready, and the
+// power-up sends, while its slot holds it.
+struct CountedRoomPanel : orvex::MenuRoomPanel {
+    static inline CountedRoomPanel* s_instance = nullptr;
+    int notReady = 0;
+    int powerupSends = 0;
+    CountedRoomPanel()
+    {
+        s_instance = this;
+        engine::SceneSingletons::Register<CountedRoomPanel, orvex::MenuRoomPanel>(&s_instance);
+    }
+    ~CountedRoomPanel() override
+    {
+        if (s_instance == this) s_instance = nullptr;
+    }
+    CountedRoomPanel(const CountedRoomPanel&) = delete;
+    CountedRoomPanel& operator=(const CountedRoomPanel&) = delete;
+    int TotalNotReady() const override { return notReady; }
+    void SendSelectedPowerupsEvent() override { ++powerupSends; }
+    void ClearAvatarJoinedRoom() override {}
+    void ClearRoomPlayerCells() override {}
+};
+
 struct FakeKeyboard : orvex::TextKeyboard {
     EnterHandler enter;
     std::string title;
@@ -398,10 +421,8 @@ TEST_F(MultiplayerLobbyTest, ADisconnectionResetsModifiersAndTheSongPanelsWishIs
 
 TEST_F(MultiplayerLobbyTest, PlayKeyWaitsForReadyPlayersThenStartsAnyway)
 {
-    int notReady = 1, powerupSends = 0;
-    auto& hooks = orvex::MenuRoomHooks::Get();
-    hooks.totalNotReady = [&] { return notReady; };
-    hooks.sendSelectedPowerupsEvent = [&] { ++powerupSends; };
+    CountedRoomPanel panel;
+    panel.notReady = 1;
     EnterRoom();
     Settle();
     const auto sentStarts = [] {
@@ -417,7 +438,7 @@ TEST_F(MultiplayerLobbyTest, PlayKeyWaitsForReadyPlayersThenStartsAnyway)
     menu->MultiplayerRoomPlayButtonAction();  // again, from the not-all-ready view
     EXPECT_EQ(sentStarts(), 1);
     EXPECT_FALSE(rooms().voiceConnected());  // voice serves the lobby only
-    EXPECT_EQ(powerupSends, 1);
+    EXPECT_EQ(panel.powerupSends, 1);
     EXPECT_TRUE(menu->passwordCheckLoader->activeSelf());
 }
 

@@ -6,8 +6,8 @@
 #include "engine/services/Analytics.h"
 #include "engine/services/RoomService.h"
 #include "selection/PlaylistManagementController.h"
+#include "selection/menu/MenuChallengeStart.h"
 #include "state/Game_InfoProvider.h"
-#include "state/MenuRoomHooks.h"
 #include "state/PlaylistSong.h"
 #include "state/SceneFade.h"
 
@@ -30,6 +30,12 @@ struct Fade : orvex::SceneFade {
         FadeStart.Raise();
     }
     void DoFadeOut(float) override {}
+};
+
+// Counts the challenge starts the menu hands on.
+struct ChallengeStarts : orvex::MenuChallengeStart {
+    int starts = 0;
+    void TryPlaySelectedChallenge() override { ++starts; }
 };
 
 struct Preloader : orvex::ScenePreloader {
@@ -87,6 +93,7 @@ protected:
 
     Fade fade;
     Preloader preloader;
+    ChallengeStarts challenge;
 };
 
 TEST_F(NonStopPlayTest, StartsAtTheListsTopOrAtTheClickedSongWhateverIsAboveIt)
@@ -234,8 +241,8 @@ TEST_F(NonStopPlayTest, ShuffleKeyFlipsTheSettingAndItsLook)
 
 TEST_F(NonStopPlayTest, ChallengePlayFadesWaitsAndHandsOverOutsideARoomOnly)
 {
-    int challengeStarts = 0;
-    orvex::MenuRoomHooks::Get().tryPlaySelectedChallenge = [&] { ++challengeStarts; };
+    orvex::MenuChallengeStart::HandOver(&challenge);
+    const int& challengeStarts = challenge.starts;
     auto& analytics = engine::Analytics::Instance();
     const std::size_t before = analytics.EventsNamed("song_selected").size();
     stages.current[0] = 2;  // the random entry draws a plain stage or the experience's stand-in
@@ -269,8 +276,8 @@ TEST_F(NonStopPlayTest, ChallengePlayFadesWaitsAndHandsOverOutsideARoomOnly)
 
 TEST_F(NonStopPlayTest, WithoutAFadeTheChallengeStartsAtOnceAndANonStopListLetsTheHubIn)
 {
-    int challengeStarts = 0;
-    orvex::MenuRoomHooks::Get().tryPlaySelectedChallenge = [&] { ++challengeStarts; };
+    orvex::MenuChallengeStart::HandOver(&challenge);
+    const int& challengeStarts = challenge.starts;
     menu->fadeOutro = nullptr;
     menu->PlaySelectedChalengeSong();
     EXPECT_EQ(challengeStarts, 1);

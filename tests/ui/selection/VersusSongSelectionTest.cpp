@@ -1,24 +1,23 @@
-// The versus mode reads the menu's selected song through the hooks the
-// song selection sets when it wakes.
+// The versus mode reads the menu's selected song through the interface the
+// song selection answers once it wakes.
 #include "charts/Game_Track_Kelvo.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "selection/menu/SongSelectionManager.h"
 #include "ui/charts/SongListFixture.h"
-#include "versus/VersusHooks.h"
+#include "versus/VersusSeams.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using orvex::SongSelectionManager;
-using orvex::Versus::VersusHooks;
 
 class VersusSongSelectionTest : public songlisttest::SongListTest {};
 
 TEST_F(VersusSongSelectionTest, TheSelectedSongsNameIsReadWhileTheMenuIsUp)
 {
-    EXPECT_FALSE(VersusHooks::SongSelectionExists());
+    EXPECT_EQ(orvex::Versus::SongSelection(), nullptr);
     auto* record = engine::GameObject::Create("SelectedTrack")->AddComponent<orvex::Game_Track_Kelvo>();
     record->m_name = "Lantern Run";
     auto* object = engine::GameObject::Create("[SongSelectionManager]");
@@ -27,14 +26,14 @@ TEST_F(VersusSongSelectionTest, TheSelectedSongsNameIsReadWhileTheMenuIsUp)
     menu->selectedGameTrack = record;
     object->SetActive(true);
 
-    EXPECT_TRUE(VersusHooks::SongSelectionExists());
-    EXPECT_EQ(VersusHooks::SelectedTrackName(), "Lantern Run");
+    EXPECT_EQ(orvex::Versus::SongSelection(), menu);
+    EXPECT_EQ(orvex::Versus::SelectedTrackName(), "Lantern Run");
     menu->selectedGameTrack = nullptr;
-    EXPECT_EQ(VersusHooks::SelectedTrackName(), "");
+    EXPECT_EQ(orvex::Versus::SelectedTrackName(), "");
 
     engine::Destroy(object);
     engine::Runtime::Step(1.0 / 72.0);
-    EXPECT_FALSE(VersusHooks::SongSelectionExists());
+    EXPECT_EQ(orvex::Versus::SongSelection(), nullptr);
 }
 
 }  // namespace
