@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/services/RoomService.h"
 #include "engine/tween/Tween.h"
+#include "selection/menu/MenuSettingValues.h"
 #include "selection/menu/SingleModifier.h"
 #include "state/BoardSongSelection.h"
 #include "state/MenuMusicHooks.h"
@@ -86,6 +87,7 @@ class SongSelectionManager : public engine::Behaviour,
                              public RoomMenu,
                              public BoardSongSelection,
                              public Versus::VersusSongSelection,
+                             public MenuSettingValues,
                              public engine::RoomCallbacks {
 public:
     SongSelectionManager();
@@ -331,55 +333,6 @@ public:
     void M_pauseMenu_GameResume();
     void M_pauseMenu_GameExit();
 
-    // --- settings forwarding -------------------------------------------------------------
-    //
-    // Each reads or writes the settings object's value of the same meaning
-    // (nothing without it); the colours above are the controller's own.
-
-    float MusicVolume() const;
-    void SetMusicVolume(float value);
-    float SFXVolume() const;
-    void SetSFXVolume(float value);
-    int SFXType() const;
-    void SetSFXType(int value);
-    bool AllowGlow() const;
-    void SetAllowGlow(bool value);
-    bool StaticBackground() const;
-    void SetStaticBackground(bool value);
-    bool DoAutoHeight() const;
-    void SetDoAutoHeight(bool value);
-    float SavedHeight() const;
-    void SetSavedHeight(float value);
-    float EyeCenterOffset() const;
-    void SetEyeCenterOffset(float value);
-    int LatencyOffset() const;
-    void SetLatencyOffset(int value);
-    float GripScale() const;
-    void SetGripScale(float value);
-    bool ScaleInMeters() const;
-    void SetScaleInMeters(bool value);
-    bool ImmersionMode() const;
-    void SetImmersionMode(bool value);
-    int HitParticles() const;
-    void SetHitParticles(int value);
-    int PointerController() const;
-    void SetPointerController(int value);
-    float HapticsIntensity() const;
-    void SetHapticsIntensity(float value);
-    float HapticsIntensityLine() const;
-    void SetHapticsIntensityLine(float value);
-    bool OneHandMode() const;
-    void SetOneHandMode(bool value);
-    bool OrvexIntroEnable() const;
-    void SetOrvexIntroEnable(bool value);
-    float RoomAdjustX() const;
-    void SetRoomAdjustX(float value);
-    float RoomAdjustY() const;
-    void SetRoomAdjustY(float value);
-    float RoomAdjustZ() const;
-    void SetRoomAdjustZ(float value);
-    float RoomAdjustRotation() const;
-    void SetRoomAdjustRotation(float value);
     bool VoiceChat() const { return voiceChat; }
     void SetVoiceChat(bool value) { voiceChat = value; }
 

@@ -4,9 +4,9 @@
 
 namespace orvex {
 
-// The settings pages' steps that do more than read or write one value: the
-// latency, haptics and hand settings, the colours' save, the background toggles,
-// the standing height and the pointer hand.
+// The settings pages' steps that do more than read or write one value (those
+// are MenuSettingValues): the colours' save, the background toggles, the
+// standing height and the pointer hand.
 // The state it works on is the menu controller's, which keeps the names the
 // scene builders, the other menus and the tests reach; the controller
 // forwards its calls here.
@@ -15,16 +15,6 @@ public:
     using HomePanelType = SongSelectionManager::HomePanelType;
     explicit SongSelectionSettings(SongSelectionManager& menu) : g(menu) {}
 
-    int LatencyOffset() const;
-    void SetLatencyOffset(int value);
-    void SetHitParticles(int value);
-    void SetPointerController(int value);
-    void SetHapticsIntensity(float value);
-    float HapticsIntensityLine() const;
-    void SetHapticsIntensityLine(float value);
-    void SetOneHandMode(bool value);
-    bool OrvexIntroEnable() const;
-    void SetOrvexIntroEnable(bool value);
     void SaveSystemSettings();
     void ToggleStaticBG();
     void ToggleRandomBG();
