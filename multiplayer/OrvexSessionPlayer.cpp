@@ -356,13 +356,23 @@ void OrvexSessionPlayer::LateUpdate()
     }
 }
 
+namespace {
+
+// Asked only once the cheaper checks pass: remote copies ask every frame.
+bool MenuAllowsAvatarView()
+{
+    const SessionPlayerMenu* menu = engine::SceneSingletons::Find<SessionPlayerMenu>();
+    return menu && menu->AllowMultiplayerAvatarView();
+}
+
+}  // namespace
+
 void OrvexSessionPlayer::UpdateVisibility()
 {
     engine::GameObject* wrap = avatarWrap.get();
     if (!wrap) return;
-    const SessionPlayerMenu* menu = engine::SceneSingletons::Find<SessionPlayerMenu>();
     const bool show = SessionPlayerScene::MenuSceneUp() && MultiplayerRoomController::Instance &&
-                      MultiplayerAvatarPositionController::s_instance && menu && menu->AllowMultiplayerAvatarView() &&
+                      MultiplayerAvatarPositionController::s_instance && MenuAllowsAvatarView() &&
                       !MultiplayerAvatarPositionController::IsInNoGoZone() && !hideFromLobby && !hideAvatar &&
                       !inGame && !isInNoGoZone;
     if (wrap->activeSelf() != show) wrap->SetActive(show);
